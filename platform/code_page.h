@@ -1,0 +1,24 @@
+// Conversion between text and the 8-bit code pages of devices and files.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace vexo {
+
+/// The code page of every file and text for which no other is stated.
+inline constexpr int ansiCodePage = 1250;
+inline constexpr int utf8CodePage = 65001;
+
+/// Code pages go by their Windows numbers; 0 means `ansiCodePage`.
+bool isKnownCodePage(int codePage);
+
+/// Composes combining marks, writes the Romanian comma-below letters as their cedilla twins where the
+/// code page has only those, and gives '?' for any other character it can't hold. Empty for an unknown
+/// code page.
+QByteArray encodeText(const QString& text, int codePage = ansiCodePage);
+
+/// Empty for an unknown code page.
+QString decodeText(QByteArrayView bytes, int codePage = ansiCodePage);
+
+} // namespace vexo
