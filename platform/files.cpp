@@ -1,0 +1,64 @@
+#include "platform/files.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace vexo {
+namespace {
+
+WriteResult failureOf(const QFileDevice& file) {
+    return {QString("Cannot write file \"%1\". %2").arg(file.fileName(), file.errorString())};
+}
+
+/// The permissions are narrowed before the first byte is written, so a secret is never readable.
+bool writeAll(QFileDevice& file, QByteArrayView contents, FileAccess access) {
+    if (access == FileAccess::OwnerOnly && !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner))
+        return false;
+    // QSaveFile::commit() of Qt 6.4 overlooks a failure of its own last flush.
+    return file.write(contents.data(), contents.size()) == contents.size() && file.flush();
+}
+
+} // namespace
+
+std::optional<QByteArray> readFile(const QString& path) {
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray contents = file.readAll();
+    if (file.error() != QFile::NoError)
+        return std::nullopt;
+    return contents;
+}
+
+WriteResult replaceFile(const QString& path, QByteArrayView contents, FileAccess access) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !writeAll(file, contents, access) || !file.commit())
+        return failureOf(file);
+    return {};
+}
+
+WriteResult appendToFile(const QString& path, QByteArrayView contents, FileAccess access) {
+    QFile file(path);
+    if (!file.open(QIODevice::Append) || !writeAll(file, contents, access))
+        return failureOf(file);
+    return {};
+}
+
+QStringList splitLines(QStringView text) {
+    QStringList lines;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = start;
+        while (end < text.size() && text[end] != '\r' && text[end] != '\n')
+            ++end;
+        lines += text.sliced(start, end - start).toString();
+        start = end + (text.sliced(end).startsWith(u"\r\n") ? 2 : 1);
+    }
+    return lines;
+}
+
+QString joinLines(const QStringList& lines) {
+    return lines.isEmpty() ? QString() : lines.join("\r\n") + "\r\n";
+}
+
+} // namespace vexo

@@ -1,0 +1,37 @@
+// Whole-file reading, atomic replacing and appending, and the CR LF lines that all our files use.
+#pragma once
+
+#include <QByteArray>
+#include <QStringList>
+
+#include <optional>
+
+namespace vexo {
+
+enum class FileAccess { Default, OwnerOnly };
+
+/// The outcome of a write: true on success, otherwise `error` says which file and why.
+struct WriteResult {
+    QString error;
+
+    explicit operator bool() const { return error.isEmpty(); }
+};
+
+/// Nothing when the file is missing or can't be read.
+std::optional<QByteArray> readFile(const QString& path);
+
+/// Creates or replaces the file. After a failure or a crash the old file is still whole.
+WriteResult replaceFile(const QString& path, QByteArrayView contents,
+                        FileAccess access = FileAccess::Default);
+
+/// Creates the file when it is missing.
+WriteResult appendToFile(const QString& path, QByteArrayView contents,
+                         FileAccess access = FileAccess::Default);
+
+/// Cuts at CR LF, CR or LF. A final line end starts no further line, so an empty text has no lines.
+QStringList splitLines(QStringView text);
+
+/// Every line followed by CR LF.
+QString joinLines(const QStringList& lines);
+
+} // namespace vexo

@@ -1,0 +1,60 @@
+#include "platform/formats.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <utility>
+
+namespace vexo {
+
+FormatSettings& formatSettings() {
+    static FormatSettings settings;
+    return settings;
+}
+
+std::optional<qint64> parseInteger64(QStringView text) {
+    while (text.startsWith(' '))
+        text = text.sliced(1);
+    const bool negative = text.startsWith('-');
+    if (negative || text.startsWith('+'))
+        text = text.sliced(1);
+    const int hexPrefix = text.startsWith('$') ? 1 : text.startsWith(u"0x", Qt::CaseInsensitive) ? 2 : 0;
+    text = text.sliced(hexPrefix);
+
+    const QStringView digits = hexPrefix > 0 ? u"0123456789abcdefABCDEF" : u"0123456789";
+    if (!std::all_of(text.begin(), text.end(), [&](QChar digit) { return digits.contains(digit); }))
+        return std::nullopt;
+    bool fits = false;
+    const qint64 magnitude = text.toLongLong(&fits, hexPrefix > 0 ? 16 : 10);
+    if (!fits)
+        return std::nullopt;
+    return negative ? -magnitude : magnitude;
+}
+
+std::optional<int> parseInteger(QStringView text) {
+    const std::optional<qint64> value = parseInteger64(text);
+    if (!value || !std::in_range<int>(*value))
+        return std::nullopt;
+    return int(*value);
+}
+
+std::optional<double> parseReal(QStringView text) {
+    static const QRegularExpression number(R"(\A[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?\z)");
+    const QChar separator = formatSettings().DecimalSeparator;
+    if (separator != '.' && text.contains('.'))
+        return std::nullopt;
+    const QString plain = text.trimmed().toString().replace(separator, '.');
+    bool fits = false;
+    const double value = plain.toDouble(&fits);
+    if (!fits || !number.match(plain).hasMatch())
+        return std::nullopt;
+    return value;
+}
+
+QString formatReal(double value) {
+    const QStringList parts = QString::number(value == 0 ? 0 : value, 'g', 15).split('e');
+    const QString digits = QString(parts[0]).replace('.', formatSettings().DecimalSeparator);
+    return parts.size() == 1 ? digits : digits + 'E' + QString::number(parts[1].toInt());
+}
+
+} // namespace vexo
