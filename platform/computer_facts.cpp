@@ -1,0 +1,74 @@
+#include "platform/computer_facts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QNetworkInterface>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include <pwd.h>
+#include <unistd.h>
+
+namespace vexo {
+namespace {
+
+QList<QHostAddress> outwardAddresses() {
+    QList<QHostAddress> addresses;
+    for (const QNetworkInterface& interface : QNetworkInterface::allInterfaces()) {
+        const auto flags = interface.flags();
+        if (!flags.testFlag(QNetworkInterface::IsRunning) || flags.testFlag(QNetworkInterface::IsLoopBack))
+            continue;
+        for (const QNetworkAddressEntry& entry : interface.addressEntries())
+            addresses << entry.ip();
+    }
+    return addresses;
+}
+
+QString textOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+/// What the pattern's one group holds in the first line that begins with the pattern.
+QString valueIn(const QString& text, const QString& pattern) {
+    return QRegularExpression('^' + pattern, QRegularExpression::MultilineOption).match(text).captured(1);
+}
+
+} // namespace
+
+QString userName() {
+    const passwd* user = getpwuid(geteuid());
+    return user ? QString::fromLocal8Bit(user->pw_name) : qEnvironmentVariable("USER");
+}
+
+QString localIpAddress() {
+    for (const QHostAddress& address : outwardAddresses()) {
+        if (address.protocol() == QAbstractSocket::IPv4Protocol)
+            return address.toString();
+    }
+    return {};
+}
+
+bool hasNetworkConnection() {
+    return !outwardAddresses().isEmpty();
+}
+
+QString userFolder(const QString& name) {
+    const QString list = QStandardPaths::locate(QStandardPaths::GenericConfigLocation, "user-dirs.dirs");
+    if (list.isEmpty())
+        return {};
+    return valueIn(textOf(list), "XDG_" + name + "_DIR=\"(.*)\"").replace("$HOME", QDir::homePath());
+}
+
+MemoryFacts memoryFacts() {
+    const QString info = textOf("/proc/meminfo");
+    const auto bytes = [&](const QString& key) {
+        return valueIn(info, key + ": *(\\d+) kB").toULongLong() * 1024;
+    };
+    return {.totalPhysical = bytes("MemTotal"),
+            .freePhysical = bytes("MemAvailable"),
+            .totalSwap = bytes("SwapTotal"),
+            .freeSwap = bytes("SwapFree")};
+}
+
+} // namespace vexo
