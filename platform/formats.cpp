@@ -2,7 +2,6 @@
 
 #include <QRegularExpression>
 
-#include <algorithm>
 #include <utility>
 
 namespace vexo {
@@ -15,20 +14,12 @@ FormatSettings& formatSettings() {
 std::optional<qint64> parseInteger64(QStringView text) {
     while (text.startsWith(' '))
         text = text.sliced(1);
-    const bool negative = text.startsWith('-');
-    if (negative || text.startsWith('+'))
-        text = text.sliced(1);
-    const int hexPrefix = text.startsWith('$') ? 1 : text.startsWith(u"0x", Qt::CaseInsensitive) ? 2 : 0;
-    text = text.sliced(hexPrefix);
-
-    const QStringView digits = hexPrefix > 0 ? u"0123456789abcdefABCDEF" : u"0123456789";
-    if (!std::all_of(text.begin(), text.end(), [&](QChar digit) { return digits.contains(digit); }))
-        return std::nullopt;
     bool fits = false;
-    const qint64 magnitude = text.toLongLong(&fits, hexPrefix > 0 ? 16 : 10);
-    if (!fits)
+    const qint64 value = text.toLongLong(&fits);
+    // Qt would pass over white space of any kind at both ends.
+    if (!fits || text.front().isSpace() || !text.back().isDigit())
         return std::nullopt;
-    return negative ? -magnitude : magnitude;
+    return value;
 }
 
 std::optional<int> parseInteger(QStringView text) {

@@ -22,8 +22,8 @@ struct FormatSettings {
 /// The formats of the whole process; for the main thread only.
 FormatSettings& formatSettings();
 
-/// A whole number: leading blanks, an optional sign, then decimal digits, or hexadecimal ones after "$" or
-/// "0x". Nothing for any other text and for a number that doesn't fit.
+/// A whole number: leading blanks, an optional sign, then decimal digits. Nothing for any other text and
+/// for a number that doesn't fit.
 std::optional<int> parseInteger(QStringView text);
 std::optional<qint64> parseInteger64(QStringView text);
 

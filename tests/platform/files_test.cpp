@@ -1,0 +1,84 @@
+#include "platform/files.h"
+#include "platform/ini_file.h"
+#include "platform/port_names.h"
+#include "tests/support/testing.h"
+
+#include <QDir>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace vexo {
+namespace {
+
+using namespace test;
+
+TEST(Files, AFullDiskLeavesTheOldFileWhole) {
+    const QString path = putFile(homePath("settings"), "old");
+    rlimit original{};
+    getrlimit(RLIMIT_FSIZE, &original);
+    const rlimit full{.rlim_cur = 4, .rlim_max = original.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    const WriteResult result = replaceFile(path, "more than fits");
+    setrlimit(RLIMIT_FSIZE, &original);
+
+    EXPECT_FALSE(result);
+    EXPECT_TRUE(result.error.contains(path));
+    EXPECT_EQ(contentsOf(path), "old");
+}
+
+TEST(Files, OwnerOnlyNarrowsAnExistingFileToo) {
+    for (const auto write : {replaceFile, appendToFile}) {
+        const QString path = putFile(homePath("log"), "");
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
+        ASSERT_TRUE(write(path, "secret", FileAccess::OwnerOnly));
+        EXPECT_FALSE(QFile::permissions(path) & (QFile::ReadGroup | QFile::ReadOther));
+    }
+}
+
+TEST(Files, LinesEndInAnyOfTheThreeWays) {
+    EXPECT_EQ(joinLines(splitLines(u"a\r\nb\rc\n\nd")), "a\r\nb\r\nc\r\n\r\nd\r\n");
+    EXPECT_EQ(splitLines(u"a\r\n"), QStringList{"a"});
+    EXPECT_EQ(joinLines(splitLines(u"")), "");
+}
+
+TEST(IniFile, ARewriteKeepsOrderCommentsAndUnknownKeys) {
+    IniFile ini("; note\n[Main]\nZ = a=b;\"c\" \nstray\nPort=x\n\n[Other]\nNew=0\n");
+    EXPECT_EQ(ini.readString("main", "z"), "a=b;\"c\"");
+    EXPECT_EQ(ini.readInteger("Main", "Port", 7), 7);
+    EXPECT_FALSE(ini.value("Main", "New"));
+
+    ini.writeInteger("Main", "Port", 3);
+    ini.writeString("Main", "New", "one\r\nInjected=1");
+    ini.writeBool("Third", "On", true);
+    EXPECT_EQ(ini.text(),
+              "; note\r\n[Main]\r\nZ = a=b;\"c\" \r\nstray\r\nPort=3\r\nNew=one Injected=1\r\n\r\n"
+              "[Other]\r\nNew=0\r\n[Third]\r\nOn=1\r\n");
+}
+
+TEST(IniFile, APathInAnyScriptComesBackUnchanged) {
+    for (const QString path : {"/home/Ştefan", "/home/Ștefan", "/home/Иван"}) {
+        IniFile ini;
+        ini.writeString("Main", "Path", path);
+        ASSERT_TRUE(ini.save(homePath("a.ini")));
+        EXPECT_EQ(IniFile::load(homePath("a.ini")).readString("Main", "Path"), path);
+    }
+}
+
+TEST(PortNames, ALinkHoldsOverTheNumberingEvenWhileUnplugged) {
+    EXPECT_EQ(portDeviceFile(1), "/dev/ttyS0");
+    EXPECT_EQ(portDeviceFile(132), "/dev/ttyUSB31");
+    EXPECT_EQ(portDeviceFile(201), "/dev/ttyACM0");
+    EXPECT_EQ(portDeviceFile(33), "");
+
+    QDir().mkpath(portLinksFolder());
+    QFile::link(homePath("unplugged"), portLinksFolder() + "/COM1");
+    QFile::link("/dev/null", portLinksFolder() + "/COM77");
+    EXPECT_EQ(portDeviceFile(1), portLinksFolder() + "/COM1");
+    EXPECT_FALSE(presentPorts().contains(1));
+    EXPECT_TRUE(presentPorts().contains(77));
+}
+
+} // namespace
+} // namespace vexo
