@@ -1,0 +1,39 @@
+// What an automation object needs of the program that serves it, free of any bus.
+#pragma once
+
+#include "platform/automation/parameters.h"
+
+#include <QVariantList>
+
+#include <functional>
+
+namespace vexo::automation {
+
+/// The object gets its host at construction and may use it from its constructor to its destructor.
+class Host {
+public:
+    virtual ~Host() = default;
+
+    // One function per event, such as OnError(code, message). Each returns once every sink has handled the
+    // event and never throws. Other members of the object may run meanwhile.
+#define VEXO_EVENT(dispId, name, doc, ...) void name(VEXO_INPUTS(__VA_ARGS__));
+#include "platform/automation/interface.def"
+
+    /// Lets more than one sink connect; otherwise a second is refused.
+    virtual void acceptSeveralSinks() = 0;
+
+    /// Enters the object in the running-object table. It leaves the table by itself when it ends.
+    virtual void registerActiveObject() = 0;
+    /// Does nothing when the object is not in the table.
+    virtual void revokeActiveObject() = 0;
+
+    /// Runs `action` as soon as none of the object's members is running, before the outermost one's caller
+    /// gets its reply.
+    virtual void afterOutermostMember(std::function<void()> action) = 0;
+
+protected:
+    virtual bool hasSinks() const = 0;
+    virtual void deliver(const QString& event, const QVariantList& arguments) = 0;
+};
+
+} // namespace vexo::automation
