@@ -14,7 +14,7 @@ QString get_ErrorTextByCode(int code, TErrorLanguages language);
 /// The number (1 to 51) of the table whose interval holds the code; 0 when there is none.
 int get_ErrorTableIndex(int code);
 
-/// `get_ErrorTableIndex` over the software's tables only (codes -100000 to 0).
+/// `get_ErrorTableIndex` over the software's tables only (codes -100000 to -1).
 int get_SFErrorTableIndex(int code);
 
 /// `get_ErrorTableIndex` over the fiscal device's tables only (codes -200000 to -100001).

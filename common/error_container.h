@@ -15,7 +15,7 @@ public:
     /// Finds the folders, creates the log folder and probes all four for write access.
     explicit TErrContainer(QObject* parent = nullptr);
 
-    /// Whether the connectors throw after a failed transport step; the container itself never throws.
+    /// Whether the connectors throw after a failed transport step.
     bool RaiseMode = true;
     TFolders Folders;
     TAccessTo AccessTo;
@@ -36,7 +36,8 @@ public:
     bool init_LogFile();
     bool check_FoldersForAccess();
 
-    /// The log operations are false when the file can't be written; it then stays as it was.
+    /// The log operations are false when the folder can't be created, and throw std::runtime_error when the
+    /// file can't be read or written; it then stays as it was.
     bool log_LastError() const;
     bool log_Message(const QString& e_Message) const;
     /// The row holds the given code and the current `LastErrorMessage`.

@@ -160,7 +160,7 @@ public:
                  TMiscDialogTypes messageType) const;
     void myInformation(const QString& messageText, const QString& messageCaption,
                        TMiscDialogTypes messageType) const;
-    /// `buttonYes` or `buttonNo`.
+    /// `buttonYes` or `buttonNo`; the latter also when there is no display to ask on.
     int myQuestion(const QString& messageText, const QString& messageCaption,
                    TMiscDialogTypes messageType) const;
     bool myQuestion_Boolean(const QString& messageText, const QString& messageCaption,
@@ -223,7 +223,8 @@ public:
     static QString get_AppVersionInfo(QString& Major, QString& Minor, QString& Revision, QString& Build);
     /// Nothing for a file that can't be read. Only the running program's file states a version.
     static std::optional<FileVersionInfo> get_VersionInfo_ForFile(const QString& fileName);
-    /// Starts the program in a process group of its own; null when it can't be started.
+    /// Starts the program in a process group of its own; null when it can't be started. The process lives no
+    /// longer than the result.
     static std::unique_ptr<QProcess> startNewProcess(const QString& program, const QStringList& parameters,
                                                      const QString& workingFolder);
     static bool terminateProcess(std::unique_ptr<QProcess> process);

@@ -1,6 +1,8 @@
 #include "platform/folders.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace vexo {
@@ -19,6 +21,14 @@ QString homeFolder() {
 
 QString temporaryFolder() {
     return QDir::tempPath();
+}
+
+QString programFolder() {
+    return QCoreApplication::applicationDirPath();
+}
+
+QString programName() {
+    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
 }
 
 QString withTrailingSeparator(const QString& folder) {

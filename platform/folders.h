@@ -16,6 +16,10 @@ QString homeFolder();
 /// The last resort when no other folder can be written.
 QString temporaryFolder();
 
+/// The folder of the running program's file, and that file's name without its extension.
+QString programFolder();
+QString programName();
+
 /// Appends "/" unless the folder already ends in one.
 QString withTrailingSeparator(const QString& folder);
 

@@ -1,0 +1,110 @@
+// The device's general, system, logical and update errors.
+#pragma once
+
+#include "common/error_texts/error_row.h"
+
+namespace vexo::error_texts {
+
+inline constexpr Row deviceGeneral[] = {
+    {.code = -100001,
+     .en = "General error in fiscal device: In - out error( cannot read or write )",
+     .ro = "Eroare generala AMEF: eroare in - out (nu poate citi sau scrie)",
+     .bg =
+         "Основна грешка във фискалното устройство: Входно -  изходна грешка ( не може да прочете или запише )",
+     .ru = "Ошибочный ввод/вывод!",
+     .pl = "Ogólny błąd urządzenia fiskalnego: Błąd wejścia - wyjścia (nie można odczytać lub zapisać)"},
+    {.code = -100002,
+     .en = "General error in fiscal device: Wrong checksum",
+     .ro = "Eroare generala AMEF: Suma de control gresita"},
+    {.code = -100003,
+     .en = "General error in fiscal device: No more data",
+     .ro = "Eroare generala AMEF: Lipsa informatii"},
+    {.code = -100004,
+     .en = "General error in fiscal device: The element is not found",
+     .ro = "Eroare generala AMEF: Element inexistent"},
+    {.code = -100005,
+     .en = "General error in fiscal device: There are no records found",
+     .ro = "Eroare generala AMEF: Nu sunt inregistrari"},
+    {.code = -100006,
+     .en = "General error in fiscal device: The operation is aborted",
+     .ro = "Eroare generala AMEF: Operatie abandonata"},
+    {.code = -100007,
+     .en = "Wrong mode( standart, training...)  is selected.",
+     .ro = "Selectare Mod Gresit (standard training)",
+     .bg = "Избран е грешен режим.",
+     .ru = "ERR_WRONG_MODE",
+     .pl = "Wybrano niewłaściwy tryb (standardowy, trening ...)."},
+    {.code = -100008, .en = "General error in fiscal device: Device is not ready"},
+};
+
+inline constexpr Row deviceSystem[] = {
+    {.code = -100500,
+     .en = "System error: Memory structure error",
+     .ro = "Eroare sistem: Eroare structura memorie"},
+    {.code = -100501, .en = "System error: Error in RAM", .ro = "Eroare sistem: Eroare RAM"},
+    {.code = -100502, .en = "System error: Flash memory error", .ro = "Eroare sistem: Eroare memorie flash"},
+    {.code = -100503, .en = "System error: SD card error", .ro = "Eroare sistem: Eroare card SD"},
+    {.code = -100504,
+     .en = "System error: Invalid message file",
+     .ro = "Eroare sistem: Fisier mesaje invalid"},
+    {.code = -100505,
+     .en = "System error: Fiscal memory error( could not write or read )",
+     .ro = "Eroare sistem: Eroare memorie fiscala( nu poate scrie sau citi)"},
+    {.code = -100506, .en = "System error: No RAM battery", .ro = "Eroare sistem: Lipsa baterie RAM"},
+    {.code = -100507, .en = "System error: SAM module error", .ro = "Eroare sistem: eroare modul SAM"},
+    {.code = -100508,
+     .en = "System error: Real time clock error",
+     .ro = "Eroare sistem: eroare ceas timp real"},
+    {.code = -100509, .en = "System error: Memory error", .ro = "Eroare sistem: eroare de memorie"},
+    {.code = -100510, .en = "System error: The size of SD card is wrong."},
+    {.code = -100511, .en = "System error: TPM module error"},
+};
+
+inline constexpr Row deviceLogic[] = {
+    {.code = -101000,
+     .en = "Common logical error: No heap memory( cannot allocate memory for operation )",
+     .ro = "Eroare logica : memorie insuficienta"},
+    {.code = -101001,
+     .en = "Common logical error: File manipulate error",
+     .ro = "Eroare logica : fisier eronat"},
+    {.code = -101003,
+     .en = "Common logical error: Operation is rejected",
+     .ro = "Eroare logica : operatie respinsa"},
+    {.code = -101004,
+     .en = "Common logical error: Bad input. Some of the data or parameters are incorrect",
+     .ro = "Eroare logica :Introducere gresita. Parametri incorecti"},
+    {.code = -101005,
+     .en = "Common logical error: In Application Programming error",
+     .ro = "Eroare logica : programare aplicatie gresita"},
+    {.code = -101006,
+     .en = "Common logical error: The execution of the operation is not possible",
+     .ro = "Eroare logica : operatiunea nu poate fi executata"},
+    {.code = -101007,
+     .en = "Common logical error: Timeout. The time for waiting execution is out",
+     .ro = "Eroare logica : Timp de executie depasit"},
+    {.code = -101008, .en = "Common logical error: Invalid time", .ro = "Eroare logica : data invalida"},
+    {.code = -101009,
+     .en = "Common logical error: The operation is cancelled",
+     .ro = "Eroare logica : Operatiune abandonata"},
+    {.code = -101010, .en = "Common logical error: Invalid format", .ro = "Eroare logica : format invalid"},
+    {.code = -101011,
+     .en = "Common logical error: Invalid data",
+     .ro = "Eroare logica : informatie invalida"},
+    {.code = -101012,
+     .en = "Common logical error: Data parsing error",
+     .ro = "Eroare logica : eroare analiza informatie"},
+    {.code = -101013,
+     .en = "Common logical error: Hardware configuration error",
+     .ro = "Eroare logica : eroare configurare hw"},
+    {.code = -101014, .en = "ERR_ACCESS_DENIED"},
+    {.code = -101015, .en = "Wrong data length", .ro = "ERR_BAD_DATA_LENGTH"},
+    {.code = -101016, .en = "Error during verification of Z reports", .ro = "ERR_VERIFY_Z"},
+};
+
+inline constexpr Row deviceUpdate[] = {
+    {.code = -101500,
+     .en = "Update error: No update. The device is up to date",
+     .ro = "eroare actualizare: Nu necesita actualizare. Aparatul este actualizat deja."},
+};
+
+} // namespace vexo::error_texts
