@@ -1,0 +1,104 @@
+#include "models/model_description.h"
+
+#include "device/fiscal_device.h"
+#include "models/catalogue/groups.h"
+#include "models/property_lists.h"
+
+namespace vexo {
+namespace {
+
+struct GroupBuilder {
+    const char* name;
+    void (*add)(catalogue::Group&, const CatalogueVariant&);
+};
+
+// The entries of command 255 are numbered across the groups, so this order is seen by clients.
+constexpr GroupBuilder groupBuilders[] = {
+    {"receipt", catalogue::add_DDCommands_Receipt}, {"report", catalogue::add_DDCommands_Report},
+    {"display", catalogue::add_DDCommands_Display}, {"items", catalogue::add_DDCommands_Items},
+    {"ej", catalogue::add_DDCommands_EJ},           {"info", catalogue::add_DDCommands_Info},
+    {"config", catalogue::add_DDCommands_Config},   {"other", catalogue::add_DDCommands_Other},
+    {"service", catalogue::add_DDCommands_Service},
+};
+
+void describe(const Model& model, TDeviceDependent& dd) {
+    dd.setCountry(TSCountries::Romania);
+    dd.CodePage = 1250;
+    dd.CustomCodePage = false;
+    dd.CustomCodePageCode = 41;
+    dd.DeviceType = model.deviceType;
+    dd.TransportSupport = {.RS232 = true, .TCPIP = model.links == Links::SerialAndTcpIp};
+
+    dd.LowLevel.setProtocolType(TPacketFormat::protocol_Type2);
+    dd.LowLevel.errorCheckType = TErrorChecking::ccEndUser;
+    for (int byte = 0; byte < dd.LowLevel.statusBytes.ByteCountInUse(); ++byte)
+        init_StatusByte(dd.LowLevel, byte, model.statusBitsInUse);
+}
+
+} // namespace
+
+ModelDescription::ModelDescription(const Model& model) : model_(&model) {}
+
+TFiscalDevice* ModelDescription::fCore() const {
+    return device_;
+}
+
+void ModelDescription::setfCore(TFiscalDevice* device) {
+    device_ = device;
+    init_fCore();
+}
+
+bool ModelDescription::init_fCore() {
+    if (!device_)
+        return false;
+    try {
+        device_->setCommunicationType(TCommunicationType::ct_RS232);
+        device_->ModelName = model_->name;
+        describe(*model_, device_->dd);
+        add_DDCommands();
+        clear_PCRs();
+        add_PCRs();
+        oposProperties_Clear();
+        oposProperties_Add();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void ModelDescription::add_DDCommands() {
+    if (!device_)
+        return;
+    device_->clear_DDCommands();
+    for (const GroupBuilder& builder : groupBuilders) {
+        catalogue::Group group(*device_, builder.name);
+        builder.add(group, model_->catalogue);
+    }
+}
+
+void ModelDescription::clear_DDCommands() {
+    if (device_)
+        device_->clear_DDCommands();
+}
+
+void ModelDescription::add_PCRs() {
+    if (device_)
+        addPcrEntries(*device_);
+}
+
+void ModelDescription::clear_PCRs() {
+    if (device_)
+        device_->clear_PCRs();
+}
+
+void ModelDescription::oposProperties_Add() {
+    if (device_)
+        addOposProperties(*device_);
+}
+
+void ModelDescription::oposProperties_Clear() {
+    if (device_)
+        device_->oposProperties_Clear();
+}
+
+} // namespace vexo
