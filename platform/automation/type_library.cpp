@@ -104,7 +104,8 @@ QString objectXml() {
     const QString advise = documentation("Sends the events to an object of the caller.") +
                            input("sink", {'o'}) + output("cookie", {'u'});
     const QString unadvise = documentation("Disconnects a sink.") + input("cookie", {'u'});
-    const QString release = documentation("Gives up a reference; the object ends with its last one.");
+    const QString release =
+        documentation("The caller stops being a holder; the object ends with its last one.");
     return interface(objectInterface, documentation("CFD_VEXO Object") + method("Advise", advise) +
                                           method("Unadvise", unadvise) + method("Release", release)) +
            membersXml() + eventsXml();

@@ -1,0 +1,24 @@
+// Ends a call with a D-Bus error of a given kind. Any other exception becomes org.vexo.Error.Failed.
+#pragma once
+
+#include <QDBusError>
+#include <QDBusMessage>
+
+namespace vexo {
+
+struct CallFailure {
+    QString name;
+    QString text;
+};
+
+[[noreturn]] void failCall(QDBusError::ErrorType type, const QString& text);
+
+/// Fails with InvalidArgs unless the call's arguments have this signature.
+void expectSignature(const QDBusMessage& call, const QString& signature);
+
+[[noreturn]] void failUnknownMethod(const QDBusMessage& call);
+
+/// Whether the call is for this interface; one that names none may be for any.
+bool isFor(const QDBusMessage& call, QLatin1StringView interface);
+
+} // namespace vexo

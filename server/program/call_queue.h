@@ -1,0 +1,65 @@
+// Decides when an incoming call runs. One thread serves every client, so a call that arrives while a member
+// waits (for a sink, in a script's pause) can only run on top of that member, which then can't return before
+// it. Running every such call at once would let busy clients bury each other, and running none would
+// deadlock a sink that calls back. Hence:
+//  - calls from the waiting member's caller and from the owners of its sinks run at once;
+//  - the others take their turn after it, unless it proves to be a long one;
+//  - nesting is limited, and each client's calls start in the order they were sent.
+#pragma once
+
+#include <QDBusMessage>
+#include <QDeadlineTimer>
+#include <QTimer>
+
+#include <deque>
+#include <functional>
+#include <vector>
+
+namespace vexo {
+
+class CallQueue {
+public:
+    class Server {
+    public:
+        virtual ~Server() = default;
+        /// Runs the call and replies; never throws.
+        virtual void serve(const QDBusMessage& call) = 0;
+        virtual void refuseAsTooDeep(const QDBusMessage& call) = 0;
+        virtual bool hasSinkOf(const QString& objectPath, const QString& client) const = 0;
+    };
+
+    explicit CallQueue(Server& server);
+
+    void add(const QDBusMessage& call);
+    /// Drops the calls of a client that has left, as far as they have not started.
+    void forget(const QString& client);
+
+private:
+    enum class Verdict { Run, Wait, Refuse };
+
+    struct Waiting {
+        QDBusMessage call;
+        quint64 number;
+    };
+
+    struct Running {
+        QString client;
+        QString objectPath;
+        /// Until then other clients wait.
+        QDeadlineTimer turn;
+        /// Until then calls that would nest too deeply wait.
+        QDeadlineTimer unwinding;
+    };
+
+    void runDueCalls();
+    Verdict verdictOn(const QDBusMessage& call) const;
+    void run(const QDBusMessage& call);
+
+    Server& server_;
+    std::deque<Waiting> waiting_;
+    std::vector<Running> running_;
+    quint64 added_ = 0;
+    QTimer retry_;
+};
+
+} // namespace vexo

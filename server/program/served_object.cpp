@@ -1,0 +1,128 @@
+#include "server/program/served_object.h"
+
+#include "platform/automation/bus.h"
+#include "server/cfd_vexo.h"
+#include "server/program/call_failure.h"
+#include "server/program/dispatch.h"
+#include "server/program/member_table.h"
+
+#include <QDBusObjectPath>
+
+namespace vexo {
+namespace {
+
+/// How long a member may go on after its object's last holder has left: enough to finish a receipt, while
+/// an endless script doesn't keep the port and the engine for ever.
+constexpr std::chrono::seconds graceWhenAbandoned{5};
+
+} // namespace
+
+ServedObject::ServedObject(const QDBusConnection& bus, QString path, RunningObjectTable& runningObjects)
+    : path_(std::move(path)), runningObjects_(runningObjects), connectionPoint_(bus) {
+    abandoned_.callOnTimeout([this] { cancel(); });
+}
+
+ServedObject::~ServedObject() {
+    object_.reset();
+    revokeActiveObject();
+}
+
+void ServedObject::create(const QString& client) {
+    addHolder(client);
+    runMember([this] {
+        try {
+            object_ = std::make_unique<TCFD_VEXO>(*this);
+        } catch (...) {
+            holders_.clear();
+            throw;
+        }
+        return QVariantList();
+    });
+}
+
+void ServedObject::removeHolder(const QString& client) {
+    if (!holders_.remove(client))
+        return;
+    connectionPoint_.dropSinksOf(client);
+    if (holders_.isEmpty()) {
+        revokeActiveObject();
+        abandoned_.start(graceWhenAbandoned);
+    }
+}
+
+QVariantList ServedObject::handle(const QDBusMessage& call) {
+    if (!holders_.contains(call.service()))
+        failCall(QDBusError::AccessDenied, "The caller holds no reference to this object.");
+
+    if (call.interface() == automation::propertiesInterface)
+        return runMember([&] { return accessProperties(*object_, call); });
+    if (isFor(call, automation::objectInterface)) {
+        if (call.member() == "Advise")
+            return advise(call);
+        if (call.member() == "Unadvise") {
+            unadvise(call);
+            return {};
+        }
+        if (call.member() == "Release") {
+            expectSignature(call, "");
+            removeHolder(call.service());
+            return {};
+        }
+    }
+    return runMember([&] { return callMethod(*object_, call); });
+}
+
+QVariantList ServedObject::advise(const QDBusMessage& call) {
+    expectSignature(call, "o");
+    const auto sink = call.arguments().constFirst().value<QDBusObjectPath>();
+    const std::optional<quint32> cookie = connectionPoint_.advise(call.service(), sink.path());
+    if (!cookie)
+        throw CallFailure{.name = automation::failedError, .text = "The object takes only one event sink."};
+    return {*cookie};
+}
+
+void ServedObject::unadvise(const QDBusMessage& call) {
+    expectSignature(call, "u");
+    if (!connectionPoint_.unadvise(call.service(), call.arguments().constFirst().toUInt()))
+        failCall(QDBusError::InvalidArgs, "The caller has no sink with this cookie.");
+}
+
+QVariantList ServedObject::runMember(const std::function<QVariantList()>& member) {
+    ++runningMembers_;
+    const auto leave = qScopeGuard([this] { leaveMember(); });
+    return member();
+}
+
+void ServedObject::leaveMember() {
+    while (runningMembers_ == 1 && !deferred_.empty())
+        for (const auto& action : std::exchange(deferred_, {}))
+            action();
+    --runningMembers_;
+}
+
+void ServedObject::cancel() {
+    if (object_ && runningMembers_ > 0)
+        memberTable().methods.value("cancel_Loop").invoke(*object_, {});
+}
+
+void ServedObject::registerActiveObject() {
+    if (!holders_.isEmpty() && !runningObjects_.contains(path_))
+        runningObjects_.append(path_);
+}
+
+void ServedObject::revokeActiveObject() {
+    runningObjects_.removeOne(path_);
+}
+
+void ServedObject::afterOutermostMember(std::function<void()> action) {
+    if (runningMembers_ == 0)
+        action();
+    else
+        deferred_.push_back(std::move(action));
+}
+
+void ServedObject::deliver(const QString& event, const QVariantList& arguments) {
+    connectionPoint_.deliver(event, arguments);
+}
+
+} // namespace vexo

@@ -1,0 +1,66 @@
+// One automation object on the bus, with the clients that hold it and their sinks.
+#pragma once
+
+#include "platform/automation/host.h"
+#include "server/program/connection_point.h"
+
+#include <QSet>
+#include <QTimer>
+
+#include <memory>
+
+namespace vexo {
+
+class TCFD_VEXO;
+
+/// The paths of the registered objects, oldest first.
+using RunningObjectTable = QStringList;
+
+class ServedObject final : public automation::Host {
+public:
+    ServedObject(const QDBusConnection& bus, QString path, RunningObjectTable& runningObjects);
+    ~ServedObject() override;
+
+    /// Creates the automation object, with the client as its first holder. Apart from the constructor because
+    /// that may show a message box, during which the client can leave.
+    void create(const QString& client);
+
+    void addHolder(const QString& client) { holders_.insert(client); }
+    /// Does nothing for a client that is no holder.
+    void removeHolder(const QString& client);
+    bool hasSinkOf(const QString& client) const { return connectionPoint_.hasSinkOf(client); }
+
+    /// Nobody holds it and none of its members is running, so it can be destroyed.
+    bool isFinished() const { return holders_.isEmpty() && runningMembers_ == 0; }
+
+    /// The reply's values. Throws CallFailure, and whatever a member throws.
+    QVariantList handle(const QDBusMessage& call);
+
+    /// Stops the script or loop that the object is running, if any.
+    void cancel();
+
+    void acceptSeveralSinks() override { connectionPoint_.acceptsSeveralSinks = true; }
+    void registerActiveObject() override;
+    void revokeActiveObject() override;
+    void afterOutermostMember(std::function<void()> action) override;
+
+private:
+    bool hasSinks() const override { return connectionPoint_.hasSinks(); }
+    void deliver(const QString& event, const QVariantList& arguments) override;
+
+    QVariantList advise(const QDBusMessage& call);
+    void unadvise(const QDBusMessage& call);
+    QVariantList runMember(const std::function<QVariantList()>& member);
+    void leaveMember();
+
+    QString path_;
+    RunningObjectTable& runningObjects_;
+    QSet<QString> holders_;
+    TConnectionPoint connectionPoint_;
+    int runningMembers_ = 0;
+    std::vector<std::function<void()>> deferred_;
+    QTimer abandoned_;
+    std::unique_ptr<TCFD_VEXO> object_;
+};
+
+} // namespace vexo
