@@ -1,0 +1,176 @@
+// Sales, voids, subtotals and currency exchanges on the open receipt.
+#include "tests/simulator/commands/command.h"
+#include "tests/simulator/commands/printing.h"
+
+namespace vexo::sim {
+namespace {
+
+constexpr qint64 disabledVatRate = 10'002;
+constexpr qint64 hundredPercent = 10'000;
+
+enum class AdjustmentType { None, PercentUp, PercentDown, AmountUp, AmountDown };
+
+Receipt& receiptTakingSales(DeviceState& device) {
+    Receipt& receipt = openFiscalReceipt(device);
+    require(!receipt.paymentBegun, refusal::paymentBegun);
+    return receipt;
+}
+
+/// What the type in field `index` and the value after it add to `base`.
+Money adjustmentOf(Money base, const Fields& in, int index) {
+    const auto type = AdjustmentType(in.integer(index, 0, int(AdjustmentType::AmountDown), 0));
+    if (type == AdjustmentType::None)
+        return 0;
+    const bool down = type == AdjustmentType::PercentDown || type == AdjustmentType::AmountDown;
+    const bool percent = type == AdjustmentType::PercentUp || type == AdjustmentType::PercentDown;
+    const qint64 value =
+        in.decimal(index + 1, 2, 0, percent ? hundredPercent : largestAmount) * (down ? -1 : 1);
+    const Money adjustment = percent ? scaled(base, hundredPercent + value, hundredPercent) - base : value;
+    require(base + adjustment >= 0, refusal::negativeTurnover);
+    return adjustment;
+}
+
+void priceSale(Sale& sale, const Fields& in, int adjustmentIndex) {
+    const Money amount = scaled(sale.price, sale.quantity, 1000);
+    require(amount <= largestAmount, refusal::amountOverflow);
+    sale.adjustment = adjustmentOf(amount, in, adjustmentIndex);
+    sale.total = amount + sale.adjustment;
+}
+
+void printAdjustment(DeviceState& device, Money adjustment) {
+    if (adjustment != 0)
+        device.print(amountLine(adjustment > 0 ? "  MAJORARE" : "  REDUCERE", adjustment));
+}
+
+void enter(Receipt& receipt, const Sale& sale) {
+    require(receipt.total() + sale.total <= largestAmount, refusal::receiptTotalOverflow);
+    receipt.sales.push_back(sale);
+    receipt.sums.at(sale.vatGroup - 1) += sale.total;
+}
+
+Reply registerSale(DeviceState& device, Receipt& receipt, const Sale& sale, const QString& unit) {
+    require(device.parameters.number("valVat", sale.vatGroup - 1) != disabledVatRate, refusal::forbiddenVat);
+    enter(receipt, sale);
+    device.print(sale.name);
+    device.print(
+        columns(QString("  %1 %2 x %3").arg(quantityText(sale.quantity), unit, moneyText(sale.price)),
+                moneyText(sale.total - sale.adjustment) + ' ' + vatLetter(sale.vatGroup)));
+    printAdjustment(device, sale.adjustment);
+    return receiptNumbers(device);
+}
+
+Reply voidSale(DeviceState& device, Receipt& receipt, const Sale& sale) {
+    require(receipt.subtotalAdjustments.empty(), refusal::cannotDoOperation);
+    const auto identity = [](const Sale& s) {
+        return std::tie(s.plu, s.name, s.vatGroup, s.price, s.quantity, s.total);
+    };
+    const auto sold = std::find_if(receipt.sales.begin(), receipt.sales.end(),
+                                   [&](const Sale& other) { return identity(other) == identity(sale); });
+    require(sold != receipt.sales.end(), refusal::saleNotInReceipt);
+    receipt.sales.erase(sold);
+    receipt.sums.at(sale.vatGroup - 1) -= sale.total;
+    receipt.voids.push_back(sale.total);
+    device.print(columns("ANULARE " + sale.name, moneyText(-sale.total) + ' ' + vatLetter(sale.vatGroup)));
+    return receiptNumbers(device);
+}
+
+Reply sellFreely(DeviceState& device, const Fields& in) {
+    Receipt& receipt = receiptTakingSales(device);
+    Sale sale{.name = in.requiredText(0),
+              .vatGroup = in.integer(1, 1, vatGroupCount),
+              .department = in.integer(6, 0, 99, 0),
+              .price = qAbs(in.decimal(2, 2, -largestAmount, largestAmount)),
+              .quantity = in.quantity(3)};
+    priceSale(sale, in, 4);
+    if (in.text(2).startsWith('-'))
+        return voidSale(device, receipt, sale);
+    return registerSale(device, receipt, sale, in.has(7) ? in.text(7) : device.parameters.text("Unit_name"));
+}
+
+Reply sellArticle(DeviceState& device, const Fields& in) {
+    Receipt& receipt = receiptTakingSales(device);
+    const int plu = in.integer(0, -device.model.maxArticles, device.model.maxArticles);
+    const auto found = device.articles.find(qAbs(plu));
+    require(found != device.articles.end(), refusal::articleNotFound);
+    const Article& article = found->second;
+    Sale sale{.name = article.name,
+              .plu = qAbs(plu),
+              .vatGroup = article.vatGroup,
+              .department = article.department,
+              .itemGroup = article.itemGroup,
+              .price = in.money(2, article.price),
+              .quantity = in.quantity(1)};
+    require(article.priceType != 0 || sale.price == article.price, refusal::priceIsFixed);
+    require(article.priceType != 2 || sale.price <= article.price, refusal::priceAboveProgrammed);
+    priceSale(sale, in, 3);
+    if (plu < 0)
+        return voidSale(device, receipt, sale);
+    return registerSale(device, receipt, sale, device.parameters.text("Unit_name", article.unit));
+}
+
+/// In proportion to the groups' sums, and so that the shares add up exactly.
+void spread(Money adjustment, VatSums& sums) {
+    Money base = sumOf(sums);
+    for (Money& sum : sums) {
+        if (sum == 0)
+            continue;
+        const Money share = scaled(adjustment, sum, base);
+        base -= sum;
+        adjustment -= share;
+        sum += share;
+    }
+}
+
+Reply subtotal(DeviceState& device, const Fields& in) {
+    Receipt& receipt = openFiscalReceipt(device);
+    const bool printed = in.integer(0, 0, 1, 0) == 1;
+    const Money adjustment = adjustmentOf(receipt.total(), in, 2);
+    require(adjustment == 0 || !receipt.paymentBegun, refusal::paymentBegun);
+    require(adjustment == 0 || receipt.total() > 0, refusal::noTransactions);
+
+    if (printed || adjustment != 0)
+        device.print(amountLine("SUBTOTAL", receipt.total()));
+    if (adjustment != 0) {
+        spread(adjustment, receipt.sums);
+        receipt.subtotalAdjustments.push_back(adjustment);
+        printAdjustment(device, adjustment);
+    }
+    return Reply{numberText(device.journal.lastNumber() + 1), moneyText(receipt.total())}
+           << moneyFields(receipt.sums);
+}
+
+Reply exchangeCurrency(DeviceState& device, const Fields& in) {
+    Receipt& receipt = receiptTakingSales(device);
+    const QString currency = in.requiredText(0);
+    const qint64 rate = in.decimal(1, 4, 0, 999'999'999);
+    const qint64 multiplier = in.integer(2, 1, INT_MAX);
+    const Money foreignAmount = in.decimal(3, 2, 1, 99'999'999, 100);
+    const Money amount = scaled(foreignAmount, rate, multiplier * 10'000);
+    require(amount <= largestAmount, refusal::amountOverflow);
+    const std::array<Money, 3> commissions = {0, scaled(amount, in.money(5, 0), hundredPercent),
+                                              in.money(5, 0)};
+    const Money commission = commissions.at(in.integer(4, 0, 2, 0));
+    const Money adjustment = receipt.type == DocumentType::Invoice ? commission : -commission;
+    require(amount + adjustment >= 0, refusal::negativeTurnover);
+
+    enter(receipt,
+          {.name = currency, .price = amount, .adjustment = adjustment, .total = amount + adjustment});
+    device.print(
+        amountLine(QString("%1 %2 x %3").arg(moneyText(foreignAmount), currency, in.text(1)), amount));
+    if (commission != 0)
+        device.print(amountLine("  COMISION", adjustment));
+    return receiptNumbers(device);
+}
+
+} // namespace
+
+Commands saleCommands() {
+    return {
+        {49, sellFreely, KnownTo::SellingModels},
+        {49, exchangeCurrency, KnownTo::ExchangePrinters},
+        {51, subtotal, KnownTo::SellingModels},
+        {58, sellArticle, KnownTo::SellingModels},
+    };
+}
+
+} // namespace vexo::sim

@@ -1,0 +1,96 @@
+// vexo-simulator: the simulated device as a program, for trying the engine without hardware.
+#include "tests/simulator/simulator.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QSaveFile>
+
+#include <csignal>
+#include <iostream>
+
+namespace {
+
+using namespace vexo;
+
+const QList<QCommandLineOption> options = {
+    {"model", "The model to pose as.", "name", "NS-22"},
+    {"port", "Serve TCP on this loopback port; 0, the default without --com, takes a free one.", "port", "0"},
+    {"com", "Serve a pseudo-terminal, linked as this COM port of the engine.", "number"},
+    {"baud", "Answer no faster than a serial line of this speed.", "rate", "0"},
+    {"faults", "Disturb this share of the frames at random.", "percent", "0"},
+    {"seed", "The seed of the random faults.", "number", "1"},
+    {"paper", "On ending, write what was printed to this file; - is standard output.", "file"},
+};
+
+int numberOf(const QCommandLineParser& arguments, const QString& option, int largest) {
+    bool valid = false;
+    const int number = arguments.value(option).toInt(&valid);
+    if (!valid || number < 0 || number > largest)
+        throw std::invalid_argument(
+            QString("--%1 takes a number from 0 to %2").arg(option).arg(largest).toStdString());
+    return number;
+}
+
+/// Returns where the device can be reached.
+QString startServing(sim::Simulator& device, const QCommandLineParser& arguments) {
+    QStringList places;
+    if (arguments.isSet("port") || !arguments.isSet("com"))
+        places += QString("127.0.0.1:%1").arg(device.listen(numberOf(arguments, "port", 65535)));
+    if (arguments.isSet("com")) {
+        const int number = numberOf(arguments, "com", 999);
+        device.linkAsComPort(number);
+        places += QString("COM%1 (%2)").arg(number).arg(device.openTerminal());
+    }
+    return places.join(" and ");
+}
+
+void writePaper(const QString& paper, const QString& path) {
+    if (path == "-") {
+        std::cout << paper.toStdString();
+        return;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(paper.toUtf8()) < 0 || !file.commit())
+        throw std::runtime_error((path + ": " + file.errorString()).toStdString());
+}
+
+void run(const QCommandLineParser& arguments) {
+    // Blocked before any thread starts, so that only sigwait below sees them.
+    sigset_t endSignals;
+    sigemptyset(&endSignals);
+    for (const int number : {SIGINT, SIGTERM, SIGHUP})
+        sigaddset(&endSignals, number);
+    pthread_sigmask(SIG_BLOCK, &endSignals, nullptr);
+
+    sim::Simulator device(arguments.value("model"));
+    device.setRecording(false);
+    device.setBaudRate(numberOf(arguments, "baud", INT_MAX));
+    device.setRandomFaults({.seed = unsigned(numberOf(arguments, "seed", INT_MAX)),
+                            .rate = numberOf(arguments, "faults", 100) / 100.0});
+    const QString places = startServing(device, arguments);
+    std::cout << (arguments.value("model") + " ready on " + places).toStdString() << std::endl;
+
+    int received = 0;
+    sigwait(&endSignals, &received);
+    device.unplug();
+    if (arguments.isSet("paper"))
+        writePaper(device.paper(), arguments.value("paper"));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const QCoreApplication application(argc, argv);
+    QCommandLineParser arguments;
+    arguments.setApplicationDescription("A simulated fiscal device. It runs until it is interrupted.");
+    arguments.addHelpOption();
+    arguments.addOptions(options);
+    arguments.process(application);
+    try {
+        run(arguments);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        std::cerr << "vexo-simulator: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,66 @@
+// The simulated device behind its connections: decides what becomes of each frame, executes it at most
+// once and keeps the records.
+#pragma once
+
+#include "tests/simulator/rules.h"
+#include "tests/simulator/state/device_state.h"
+
+#include <list>
+#include <mutex>
+#include <random>
+
+namespace vexo::sim {
+
+/// The last frame executed, kept so that its repeat gets the same answer.
+struct Exchange {
+    QByteArray request;
+    AnswerFrame answer;
+};
+
+struct Response {
+    AnswerFrame answer;
+    Delivery delivery;
+    int baudRate = 0;
+};
+
+class Responder {
+public:
+    Responder(const Model& model, FrameFormat format) : state(model), format_(format) {}
+
+    FrameFormat format() const { return format_; }
+
+    /// `last` belongs to the connection and starts empty.
+    Response respond(const RequestFrame& frame, Exchange& last);
+
+    void addRule(Trigger trigger, Handler handler);
+    void addRule(Trigger trigger, Delivery delivery);
+    void setRandomFaults(const RandomFaults& faults);
+    void clearRules();
+
+    /// Guards the members below it. Recursive, so that a handler may call the simulator.
+    std::recursive_mutex mutex;
+    DeviceState state;
+    int baudRate = 0;
+    bool recording = true;
+    QList<Request> requests;
+    QList<QByteArray> frames;
+
+private:
+    template <typename Effect>
+    struct Rule {
+        Trigger trigger;
+        Effect effect;
+    };
+
+    Delivery deliveryFor(const Request& request);
+    AnswerFrame execute(const Request& request, quint8 sequence);
+
+    FrameFormat format_;
+    std::list<Rule<Handler>> answerRules_;
+    std::list<Rule<Delivery>> deliveryRules_;
+    std::optional<RandomFaults> randomFaults_;
+    std::mt19937 random_;
+    Exchange lastOnAnyConnection_;
+};
+
+} // namespace vexo::sim
