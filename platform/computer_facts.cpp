@@ -12,18 +12,6 @@
 namespace vexo {
 namespace {
 
-QList<QHostAddress> outwardAddresses() {
-    QList<QHostAddress> addresses;
-    for (const QNetworkInterface& interface : QNetworkInterface::allInterfaces()) {
-        const auto flags = interface.flags();
-        if (!flags.testFlag(QNetworkInterface::IsRunning) || flags.testFlag(QNetworkInterface::IsLoopBack))
-            continue;
-        for (const QNetworkAddressEntry& entry : interface.addressEntries())
-            addresses << entry.ip();
-    }
-    return addresses;
-}
-
 QString textOf(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
@@ -42,15 +30,11 @@ QString userName() {
 }
 
 QString localIpAddress() {
-    for (const QHostAddress& address : outwardAddresses()) {
-        if (address.protocol() == QAbstractSocket::IPv4Protocol)
+    for (const QHostAddress& address : QNetworkInterface::allAddresses()) {
+        if (address.protocol() == QAbstractSocket::IPv4Protocol && !address.isLoopback())
             return address.toString();
     }
     return {};
-}
-
-bool hasNetworkConnection() {
-    return !outwardAddresses().isEmpty();
 }
 
 QString userFolder(const QString& name) {

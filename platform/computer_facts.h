@@ -11,9 +11,6 @@ QString userName();
 /// The first IPv4 address of an interface that is up, loopback aside.
 QString localIpAddress();
 
-/// True when an interface other than loopback is up and has an address. Sends nothing.
-bool hasNetworkConnection();
-
 /// The folder that xdg-user-dirs keeps under `name`, such as "TEMPLATES".
 QString userFolder(const QString& name);
 

@@ -1,0 +1,62 @@
+// The events of one automation object. Each is fired only while its switch is on and its moment has come,
+// and returns when the sinks have handled it; other members of the object may run meanwhile.
+#pragma once
+
+#include "server/settings_index.h"
+
+#include <QString>
+
+namespace vexo {
+
+namespace automation {
+class Host;
+}
+class Tdm;
+class TrackingLog;
+struct FrameReport;
+struct ObjectState;
+struct TEventsMode;
+
+class Events {
+public:
+    /// Takes over the handlers of the data module's device engine.
+    Events(automation::Host& host, Tdm& dm, const ObjectState& state, TrackingLog& log);
+    Q_DISABLE_COPY_MOVE(Events)
+
+    /// The last error is the same afterwards, whatever members a sink has called.
+    void fire_OnError(int code, const QString& message);
+    /// Does nothing before the object's first connection; logs only while connected.
+    void fire_OnError_AndLog(int code, const QString& message);
+    /// Ends an operation: stores its code, fires and logs a failure with its message, and returns the code.
+    int reportResult(int code);
+
+    void afterOpenConnection();
+    void afterCloseConnection();
+
+    void settingChanged(SettingsIndex index);
+    /// These two end a setter that saves, and return its code: success fires OnAfterChangeSettings, a failure
+    /// OnError with a text that names the field or the method.
+    int reportSavedField(int code, SettingsIndex index, const QString& field);
+    int reportSavedByMethod(int code, SettingsIndex index, const QString& method);
+
+    void beforeScriptExecute();
+    void scriptRowExecuted(int row, int code, const QString& input, const QString& output);
+    void afterScriptExecute();
+
+    void journalText(const QString& line);
+
+private:
+    friend class Progress;
+
+    const TEventsMode& switches() const;
+    int reportSaved(int code, SettingsIndex index, const QString& subject);
+    void frameSent(const FrameReport& frame);
+    void frameReceived(const FrameReport& frame);
+
+    automation::Host& host_;
+    Tdm& dm_;
+    const ObjectState& state_;
+    TrackingLog& log_;
+};
+
+} // namespace vexo

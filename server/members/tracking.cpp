@@ -1,0 +1,85 @@
+#include "platform/text.h"
+#include "server/cfd_vexo.h"
+#include "server/driver.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace vexo {
+namespace {
+
+constexpr int lowestRowLimit = 100;
+constexpr int highestRowLimit = 5000;
+
+bool canCreate(const QString& path) {
+    QFile probe(path);
+    return probe.open(QIODevice::NewOnly) && probe.remove();
+}
+
+int changeFolder(Tdm& dm, const QString& value) {
+    const QString folder = TFDMisc::checkForPathDelimiter(trimBlanks(value));
+    if (!QFileInfo(folder).isDir())
+        return err::invalidFolderPath;
+    dm.settings.Tracking_Mode.Path = folder;
+    return dm.save_Settings();
+}
+
+/// A usable name holds from here on, even when its file can't be created.
+int changeFileName(Driver& driver, const QString& value) {
+    const QString name = trimBlanks(value);
+    if (name.isEmpty())
+        return err::invalidFileName;
+    TTrackingMode& mode = driver.dm.settings.Tracking_Mode;
+    mode.FileName = name.contains('.') ? name : name + ".txt";
+    if (!QFileInfo(mode.Path).isDir())
+        return err::invalidFolderPath;
+    const QString path = driver.trackingLog.path();
+    if (QFileInfo(path).isFile())
+        return err::none;
+    return canCreate(path) ? driver.dm.save_Settings() : err::folderAccessDenied;
+}
+
+} // namespace
+
+bool TCFD_VEXO::trackingMode() {
+    return driver().dm.settings.Tracking_Mode.Engaged;
+}
+
+QString TCFD_VEXO::trackingMode_Path() {
+    return driver().dm.settings.Tracking_Mode.Path;
+}
+
+QString TCFD_VEXO::trackingMode_FileName() {
+    return driver().dm.settings.Tracking_Mode.FileName;
+}
+
+int TCFD_VEXO::trackingMode_RowLimit() {
+    return driver().dm.settings.Tracking_Mode.RowLimit;
+}
+
+int TCFD_VEXO::set_TrackingMode(bool Value) {
+    Tdm& dm = driver().dm;
+    dm.settings.Tracking_Mode.Engaged = Value;
+    return driver().events.reportSavedField(dm.save_Settings(), SettingsIndex::TrackingMode,
+                                            "Tracking_Mode.Engaged");
+}
+
+int TCFD_VEXO::set_TrackingMode_Path(const QString& Value) {
+    return driver().events.reportSavedField(changeFolder(driver().dm, Value), SettingsIndex::TrackingPath,
+                                            "Tracking_Mode.Path");
+}
+
+int TCFD_VEXO::set_TrackingMode_FileName(const QString& Value) {
+    return driver().events.reportSavedField(changeFileName(driver(), Value), SettingsIndex::TrackingFileName,
+                                            "Tracking_Mode.FileName");
+}
+
+int TCFD_VEXO::set_TrackingMode_RowLimit(int Value) {
+    Tdm& dm = driver().dm;
+    dm.settings.Tracking_Mode.RowLimit = std::clamp(Value, lowestRowLimit, highestRowLimit);
+    return driver().events.reportSavedField(dm.save_Settings(), SettingsIndex::TrackingRowLimit,
+                                            "Tracking_Mode.RowLimit");
+}
+
+} // namespace vexo

@@ -1,0 +1,22 @@
+// What an automation object keeps for its whole life, also when DestroyInstance frees its data module.
+#pragma once
+
+#include "device/device_information.h"
+
+namespace vexo {
+
+struct ObjectState {
+    /// What the device said about itself when it was last identified.
+    T90 valuesOf90;
+    bool exchangePrinter = false;
+    /// True from the first successful connection on. Until then frames, script rows and failed commands
+    /// are neither fired as events nor logged.
+    bool logIsPossible = false;
+    /// Whether a failed command fires OnError. Operations that expect failures, and report their own
+    /// outcome, clear it while they run.
+    bool sendOnError = true;
+    /// The request of cancel_Loop. A loop clears it when it starts and tests it before each step.
+    bool cancelLoop = false;
+};
+
+} // namespace vexo

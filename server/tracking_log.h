@@ -1,0 +1,41 @@
+// The tracking log: a text file of the latest frames, errors and scripts, for finding out afterwards what
+// went on between engine and device. Passwords in frames never reach it.
+#pragma once
+
+#include "server/settings.h"
+
+#include <optional>
+
+namespace vexo {
+
+class TDeviceDependent;
+struct FrameReport;
+
+/// Writes nothing unless tracking is engaged and its folder exists. An entry that can't be written is
+/// reported on standard error, and to nobody else: it must not fail what it describes.
+class TrackingLog {
+public:
+    TrackingLog(const TComServer_GlobalSettings& settings, const TDeviceDependent& description);
+
+    QString path() const;
+
+    /// Adds an entry, which may hold line breaks. Past the row limit the oldest lines go, so that one
+    /// fewer than the limit remain.
+    void append(const QString& entry) const;
+
+    void appendRequest(const FrameReport& frame);
+    void appendAnswer(const FrameReport& frame);
+    /// Also lists the status bits that are set and count as errors, if there are any.
+    void appendError(int code, const QString& message) const;
+
+private:
+    QString errorBitLines() const;
+
+    const TComServer_GlobalSettings& settings_;
+    const TDeviceDependent& description_;
+    /// The last exchange whose request was seen to involve no secret. The answer of any other is masked
+    /// as far as its command can hold one.
+    std::optional<qint64> harmlessExchange_;
+};
+
+} // namespace vexo
