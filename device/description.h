@@ -8,6 +8,9 @@
 
 namespace vexo {
 
+inline constexpr int cyrillicCodePage = 1251;
+inline constexpr int westernCodePage = 1252;
+
 struct TTransportSupport {
     bool RS232 = true;
     bool TCPIP = false;
@@ -43,7 +46,7 @@ public:
     TSalesLimitations SalesLimitations;
     TLowLevel LowLevel;
     TI90 i90;
-    int CodePage = 1252;
+    int CodePage = westernCodePage;
     bool CustomCodePage = false;
     int CustomCodePageCode = 0;
     TFiscalDeviceType DeviceType = TFiscalDeviceType::FiscalPrinter;

@@ -174,7 +174,7 @@ private:
     friend class Exchange;
 
     bool runCommand(quint16 command, const QString& input, QString& output, int codePage);
-    bool sendCommand(quint16 command, const QString& input, QString& output, int codePage);
+    bool needsPrelude() const;
     bool exchangeUnframed(const QByteArray& request, QByteArray& answer);
 
     std::recursive_mutex lock_;
@@ -182,7 +182,7 @@ private:
     TCommunicationType communicationType_ = TCommunicationType::ct_RS232;
     quint8 sequenceNumber_ = firstSequenceNumber;
     /// Sequence numbers spent since the last valid answer.
-    int unansweredFrames_ = 0;
+    qint64 unansweredFrames_ = 0;
     QString textOutput_;
     quint16 variableReadCount_ = 0;
     quint16 variableWriteCount_ = 0;

@@ -97,6 +97,7 @@ public:
     const QString& descriptionsFolder() const { return descriptionsFolder_; }
     /// A blank text changes nothing; a folder that can't be created gives the temporary folder.
     void setDescriptionsFolder(const QString& folder);
+    void clearDescriptionsFolder() { descriptionsFolder_.clear(); }
 
     /// The end-user error flags and the descriptions as an INI file in `descriptionsFolder`, named after
     /// `targetFileName`. Descriptions are saved from slot 1 and loaded into slot 0.

@@ -42,7 +42,7 @@ public:
     /// -1 when it was closed already. Never throws.
     int closeConnection();
 
-    int clearIOBuffers();
+    virtual int clearIOBuffers() = 0;
     bool readByte(quint8& b);
     bool readByte(quint8& b, quint32& bytesCount);
     /// Both return the number of bytes moved.
@@ -68,13 +68,7 @@ public:
     Milliseconds byteTimeLimit() const;
 
 protected:
-    /// The codes of the operations that a closed connector refuses.
-    struct ClosedCodes {
-        int clear;
-        int read;
-    };
-
-    Connector(TFiscalDevice& owner, quint32 timeLimit, ClosedCodes closedCodes);
+    Connector(TFiscalDevice& owner, quint32 timeLimit) : exitByTimeValue(timeLimit), owner_(owner) {}
 
     // The transport. Its operations are called only while it is open, and call `loseLink` when they find the
     // other side gone.
@@ -85,11 +79,13 @@ protected:
     /// The number of bytes put into `buffer`; may be 0 before `limit` is over.
     virtual qsizetype readTransport(std::span<char> buffer, Milliseconds limit) = 0;
 
-    /// Reports a write on a closed connector.
+    // How a closed connector refuses a read and a write.
+    virtual void refuseRead() = 0;
     virtual void refuseWrite() = 0;
 
     void loseLink();
     bool hasUnread() const { return !unread_.isEmpty(); }
+    void dropUnread() { unread_ = {}; }
 
     /// Forgets the previous connection.
     void beginConnection();
@@ -98,14 +94,15 @@ protected:
 
     /// Stores the code, and logs and raises a non-zero one.
     int report(int code);
+    bool raises() const;
 
     TFiscalDevice& owner() const { return owner_; }
 
 private:
-    quint32 readInto(char* buffer, quint32 count);
+    quint32 readInto(void* buffer, quint32 count);
+    void close();
 
     TFiscalDevice& owner_;
-    ClosedCodes closedCodes_;
     bool linkLost_ = false;
     std::vector<char> buffer_;
     QByteArrayView unread_;

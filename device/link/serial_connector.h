@@ -3,6 +3,7 @@
 
 #include "device/link/connector.h"
 
+#include <functional>
 #include <memory>
 
 class QSerialPort;
@@ -39,6 +40,7 @@ public:
 
     /// Standard error says why a port won't open. A port that refuses a line setting still opens.
     int openConnection() override;
+    int clearIOBuffers() override;
     bool isOpen() const override;
     Milliseconds readWait(quint32 byteCount) const override;
 
@@ -65,12 +67,14 @@ public:
 private:
     bool openPort();
     void applyLineSettings();
+    int whileOpen(const std::function<void()>& action);
 
     void closeTransport() override;
     bool transportHungUp() const override;
     void purgeTransport() override;
     bool writeTransport(QByteArrayView bytes) override;
     qsizetype readTransport(std::span<char> buffer, Milliseconds limit) override;
+    void refuseRead() override;
     void refuseWrite() override;
 
     std::unique_ptr<QSerialPort> serial_;

@@ -29,6 +29,7 @@ struct FrameReport {
 
 /// What went one way in the current exchange.
 struct Traffic {
+    bool isAnswer = false;
     /// Counted from 1; 0 until something is recorded.
     int attempt = 0;
     quint8 command = 0;

@@ -21,6 +21,7 @@ public:
 
     /// Connects within five seconds or fails.
     int openConnection() override;
+    int clearIOBuffers() override;
     bool isOpen() const override { return socket_ >= 0; }
     Milliseconds readWait(quint32 /*byteCount*/) const override { return readTimeout; }
 
@@ -40,6 +41,7 @@ private:
     void purgeTransport() override;
     bool writeTransport(QByteArrayView bytes) override;
     qsizetype readTransport(std::span<char> buffer, Milliseconds limit) override;
+    void refuseRead() override;
     void refuseWrite() override;
 
     QString address_ = "127.0.0.1";

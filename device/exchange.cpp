@@ -1,0 +1,217 @@
+#include "device/exchange.h"
+
+#include "common/misc.h"
+#include "device/command_numbers.h"
+#include "device/custom_code_page.h"
+#include "device/fiscal_device.h"
+#include "platform/code_page.h"
+
+#include <QDateTime>
+#include <QScopedValueRollback>
+
+namespace vexo {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// Calls a copy, since a handler may replace itself.
+template <typename... Parameters, typename... Arguments>
+void fire(const std::function<void(Parameters...)>& event, const Arguments&... arguments) {
+    if (!event)
+        return;
+    try {
+        const std::function<void(Parameters...)> handler(event);
+        handler(arguments...);
+    } catch (const std::exception& error) {
+        qWarning("A handler of a device event failed: %s", error.what());
+    } catch (...) {
+        qWarning("A handler of a device event failed.");
+    }
+}
+
+} // namespace
+
+QByteArray DeviceEncoding::encode(const QString& text) const {
+    if (!mkhedruli)
+        return encodeText(text, codePage);
+    const QString mapped = convert_ToCustomCodePage(text, mkhedruliCodePageCode);
+    return encodeText(TFDMisc::prepare_InputForSpecialSymbols(mapped), codePage);
+}
+
+QString DeviceEncoding::decode(QByteArrayView bytes) const {
+    const QString text = decodeText(bytes, codePage);
+    return mkhedruli ? convert_FromCustomCodePage(text, mkhedruliCodePageCode) : text;
+}
+
+Exchange::Exchange(TFiscalDevice& device, DeviceEncoding encoding, Role role)
+    : device_(device), encoding_(encoding), role_(role), connector_(device.connector()) {}
+
+Exchange::Outcome Exchange::run(quint16 command, QByteArrayView data) {
+    if (!connector_)
+        return {.code = err::general};
+    if (const int code = openIfWanted(); code != err::none)
+        return {.code = code};
+
+    id_ = takeFrameId(command);
+    request_ = encodeRequest(id_, data);
+    connector_->Sniffer.beginExchange();
+    connector_->Sniffer.traffic(TDataDirection::toDevice).frame = request_;
+    packetNumber_ = connector_->Sniffer.snifferUIDRec.Value;
+    deadline_ = Clock::now() + device_.exchangeTimeLimit;
+
+    Outcome outcome;
+    for (attempt_ = 1; attempt_ <= device_.repeatCount && !settled_; ++attempt_)
+        outcome = attempt();
+
+    if (device_.ocoecModeOn)
+        connector_->closeConnection();
+    return outcome;
+}
+
+/// Only ever before the first attempt: a device may have restarted between two connections, and would then
+/// take a repeated frame for a new command.
+int Exchange::openIfWanted() {
+    if (!device_.ocoecModeOn)
+        return err::none;
+    // Nothing is under way yet, and the opening may read the device information.
+    const QScopedValueRollback idle(device_.busy_, false);
+    int code = err::none;
+    for (int tries = 0; tries < device_.repeatCount && !connector_->Active(); ++tries) {
+        try {
+            code = connector_->openConnection();
+        } catch (const ConnectorError&) {
+            code = err::general;
+        }
+    }
+    return code;
+}
+
+FrameId Exchange::takeFrameId(quint16 command) {
+    const TPacketFormat format = device_.dd.LowLevel.ProtocolType();
+    // The counter may have been left beyond this format's range by a model of the other format.
+    const quint8 number = device_.sequenceNumber_ <= layoutOf(format).lastSequenceNumber
+                              ? device_.sequenceNumber_
+                              : firstSequenceNumber;
+    device_.sequenceNumber_ = sequenceNumberAfter(number, format);
+    ++device_.unansweredFrames_;
+    return {.format = format, .sequenceNumber = number, .command = command};
+}
+
+Exchange::Outcome Exchange::attempt() {
+    const bool wasOpen = connector_->isOpen();
+    if (!connector_->discardInput()) {
+        settled_ = true;
+        return {.code = wasOpen ? err::inputOutput : err::openFailed};
+    }
+    device_.dd.LowLevel.setStates({});
+    return sendRequest() ? receiveAnswer() : Outcome{.code = err::inputOutput};
+}
+
+bool Exchange::sendRequest() {
+    TSniffer& sniffer = connector_->Sniffer;
+    Traffic& traffic = sniffer.traffic(TDataDirection::toDevice);
+    if (sniffer.Active) {
+        traffic.attempt = attempt_;
+        traffic.command = quint8(id_.command);
+        traffic.msecsSinceEpoch = QDateTime::currentMSecsSinceEpoch();
+        traffic.text = decodeText(request_.data(), encoding_.codePage);
+    }
+
+    const bool sent = connector_->send(request_.bytes);
+    if (!sent)
+        settleIfLast(err::inputOutput);
+
+    if (sniffer.Active) {
+        sniffer.logRows(TDataDirection::toDevice);
+        if (device_.OnSendCommand)
+            fire(device_.OnSendCommand, traffic.report(packetNumber_, sent));
+    }
+    return sent;
+}
+
+Exchange::Outcome Exchange::receiveAnswer() {
+    AnswerDecoder decoder(id_);
+    Outcome outcome{.code = readFrame(decoder)};
+    const Frame frame = decoder.frame();
+    const bool valid = outcome.code == err::none;
+    if (valid) {
+        device_.unansweredFrames_ = 0;
+        outcome.text = encoding_.decode(frame.data());
+        device_.dd.LowLevel.setStates(decoder.status());
+    }
+    if (id_.command != cmd::readStatus && (valid || id_.format == TPacketFormat::protocol_Type2)) {
+        device_.errorInStatuses = valid && device_.dd.LowLevel.hasErrorState();
+        if (device_.errorInStatuses)
+            outcome.code = err::statusBitsRaised;
+    }
+    const Traffic traffic = recordAnswer(frame, outcome.text);
+
+    // From here on a handler may run commands of its own.
+    settleIfLast(outcome.code);
+    const QScopedValueRollback ownStatusCheck(device_.errorInStatuses);
+    if (valid || id_.format == TPacketFormat::protocol_Type2)
+        fire(device_.OnStatusChange);
+    if (connector_->Sniffer.Active && device_.OnReceiveAnswer)
+        fire(device_.OnReceiveAnswer, traffic.report(packetNumber_, outcome.code == err::none));
+    return outcome;
+}
+
+int Exchange::readFrame(AnswerDecoder& decoder) {
+    for (;;) {
+        auto limit = std::chrono::ceil<Connector::Milliseconds>(deadline_ - Clock::now());
+        if (limit.count() <= 0)
+            return err::timeout;
+        if (connector_->exitByTime)
+            limit = std::min(limit, connector_->byteTimeLimit());
+
+        QByteArrayView input = connector_->peek(limit);
+        if (input.isEmpty())
+            return connector_->isOpen() ? err::timeout : err::inputOutput;
+        const qsizetype offered = input.size();
+        const AnswerDecoder::Result result = decoder.feed(input);
+        connector_->skip(offered - input.size());
+
+        switch (result) {
+        case AnswerDecoder::Result::NeedMore:
+            break;
+        case AnswerDecoder::Result::Wait:
+            fire(device_.OnWait, waitByte);
+            break;
+        case AnswerDecoder::Result::Repeat:
+            fire(device_.OnWait, repeatByte);
+            return err::answerNotByProtocol;
+        case AnswerDecoder::Result::NoStart:
+            return err::missingSoh;
+        case AnswerDecoder::Result::Invalid:
+            return err::answerNotByProtocol;
+        case AnswerDecoder::Result::Complete:
+            return err::none;
+        }
+    }
+}
+
+/// Returns a copy, which a nested command can't overwrite.
+Traffic Exchange::recordAnswer(const Frame& frame, const QString& text) {
+    TSniffer& sniffer = connector_->Sniffer;
+    if (!sniffer.Active)
+        return {};
+    Traffic& traffic = sniffer.traffic(TDataDirection::fromDevice);
+    traffic = {.isAnswer = true,
+               .attempt = attempt_,
+               .command = quint8(id_.command),
+               .msecsSinceEpoch = QDateTime::currentMSecsSinceEpoch(),
+               .frame = frame,
+               .text = text,
+               .wireBytes = frame.bytes};
+    sniffer.logRows(TDataDirection::fromDevice);
+    return traffic;
+}
+
+void Exchange::settleIfLast(int code) {
+    settled_ = code == err::none || attempt_ >= device_.repeatCount || !connector_->isOpen() ||
+               Clock::now() >= deadline_;
+    if (settled_ && role_ == Role::Command)
+        device_.busy_ = false;
+}
+
+} // namespace vexo
