@@ -2,11 +2,34 @@
 
 namespace vexo::sim {
 
-Receipt& openFiscalReceipt(DeviceState& device) {
+Receipt& currentFiscalReceipt(DeviceState& device) {
     if (!device.receipt)
         throw Refusal{refusal::receiptIsClosed};
     require(device.receipt->isFiscal(), refusal::nonFiscalReceiptIsOpen);
     return *device.receipt;
+}
+
+Receipt& receiptTakingSales(DeviceState& device) {
+    Receipt& receipt = currentFiscalReceipt(device);
+    require(!receipt.paymentBegun, refusal::paymentBegun);
+    return receipt;
+}
+
+void enter(Receipt& receipt, const Sale& sale) {
+    require(receipt.total() + sale.total <= largestAmount, refusal::receiptTotalOverflow);
+    receipt.sales.push_back(sale);
+    receipt.sums.at(sale.vatGroup - 1) += sale.total;
+}
+
+bool isPurchase(const DeviceState& device, const Receipt& receipt) {
+    return device.model.kind == ModelKind::ExchangePrinter && receipt.type == DocumentType::Fiscal;
+}
+
+Reply tallyFields(std::initializer_list<Tally> tallies) {
+    Reply fields;
+    for (const Tally& tally : tallies)
+        fields << numberText(tally.count) << moneyText(tally.sum);
+    return fields;
 }
 
 Reply receiptNumbers(const DeviceState& device) {
@@ -15,13 +38,12 @@ Reply receiptNumbers(const DeviceState& device) {
 }
 
 VatSums vatIn(const DeviceState& device, const VatSums& turnover) {
-    // Rates are in hundredths of a percent; from 100 % on they mark groups that carry no tax.
-    constexpr qint64 whole = 10'000;
+    // A rate from 100 % on marks a group that carries no tax.
     VatSums vat{};
     for (int group = 0; group < vatGroupCount; ++group) {
         const qint64 rate = device.parameters.number("valVat", group);
-        if (rate > 0 && rate < whole)
-            vat[group] = scaled(turnover[group], rate, whole + rate);
+        if (rate > 0 && rate < hundredPercent)
+            vat[group] = scaled(turnover[group], rate, hundredPercent + rate);
     }
     return vat;
 }

@@ -10,6 +10,9 @@ namespace vexo::sim {
 /// The fields of an answer after the error code.
 using Reply = QStringList;
 
+/// Rates and percentages are in hundredths of a percent.
+inline constexpr qint64 hundredPercent = 10'000;
+
 enum class KnownTo { All, SellingModels, ExchangePrinters };
 
 struct Command {
@@ -24,6 +27,7 @@ Commands articleCommands();
 Commands configurationCommands();
 Commands dailyInfoCommands();
 Commands deviceInfoCommands();
+Commands exchangeCommands();
 Commands fiscalMemoryCommands();
 Commands journalCommands();
 Commands paymentCommands();
@@ -51,7 +55,21 @@ inline void requireNoReceipt(const DeviceState& device) {
     require(!device.receipt, refusal::receiptIsOpen);
 }
 
-Receipt& openFiscalReceipt(DeviceState& device);
+/// These refuse the command when there is no such receipt.
+Receipt& currentFiscalReceipt(DeviceState& device);
+Receipt& receiptTakingSales(DeviceState& device);
+
+void enter(Receipt& receipt, const Sale& sale);
+bool isPurchase(const DeviceState& device, const Receipt& receipt);
+
+/// The count and the sum of each.
+Reply tallyFields(std::initializer_list<Tally> tallies);
+
+/// The selling models' command 110, which the exchange printers share in part.
+Reply readDailyTotals(DeviceState& device, const Fields& in);
+
+/// An exchange printer's commissions and their tax, as its X and Z reports answer them.
+Reply commissionTotals(const DeviceState& device);
 
 /// The number of the open receipt, of its Z report, and its place among the day's fiscal receipts.
 Reply receiptNumbers(const DeviceState& device);

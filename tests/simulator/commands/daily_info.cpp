@@ -4,13 +4,6 @@
 namespace vexo::sim {
 namespace {
 
-Reply tallyFields(std::initializer_list<Tally> tallies) {
-    Reply fields;
-    for (const Tally& tally : tallies)
-        fields << numberText(tally.count) << moneyText(tally.sum);
-    return fields;
-}
-
 Reply readTaxation(DeviceState& device, const Fields& in) {
     const int kind = in.integer(0, 0, 3, 0);
     const VatSums& turnover = kind < 2 ? device.day.sums : device.day.invoiceSums;
@@ -37,6 +30,13 @@ Reply readDepartment(DeviceState& device, const Fields& in) {
     return salesOf(device, in, &Sale::department, "Dept_name");
 }
 
+/// Discounts, surcharges and voids are not kept by operator, and read as none.
+Reply readOperator(DeviceState& device, const Fields& in) {
+    return tallyFields({device.operatorTotals[in.integer(0, 1, operatorCount)], {}, {}, {}, {}, {}});
+}
+
+} // namespace
+
 Reply readDailyTotals(DeviceState& device, const Fields& in) {
     const Day& day = device.day;
     const Tally discounts{day.saleDiscounts.count + day.subtotalDiscounts.count,
@@ -57,17 +57,13 @@ Reply readDailyTotals(DeviceState& device, const Fields& in) {
     }
 }
 
-/// Discounts, surcharges and voids are not kept by operator, and read as none.
-Reply readOperator(DeviceState& device, const Fields& in) {
-    return tallyFields({device.operatorTotals[in.integer(0, 1, operatorCount)], {}, {}, {}, {}, {}});
-}
-
-} // namespace
-
 Commands dailyInfoCommands() {
     return {
-        {65, readTaxation},     {87, readItemGroup}, {88, readDepartment},
-        {110, readDailyTotals}, {112, readOperator},
+        {65, readTaxation},
+        {87, readItemGroup, KnownTo::SellingModels},
+        {88, readDepartment, KnownTo::SellingModels},
+        {110, readDailyTotals, KnownTo::SellingModels},
+        {112, readOperator},
     };
 }
 

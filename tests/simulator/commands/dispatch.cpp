@@ -10,9 +10,9 @@ constexpr int identityCommand = 90;
 std::multimap<int, Command> collectCommands() {
     std::multimap<int, Command> table;
     for (const auto family :
-         {articleCommands, configurationCommands, dailyInfoCommands, deviceInfoCommands, fiscalMemoryCommands,
-          journalCommands, paymentCommands, peripheralCommands, receiptCommands, reportCommands, saleCommands,
-          serviceCommands, taxFileCommands, uploadCommands}) {
+         {articleCommands, configurationCommands, dailyInfoCommands, deviceInfoCommands, exchangeCommands,
+          fiscalMemoryCommands, journalCommands, paymentCommands, peripheralCommands, receiptCommands,
+          reportCommands, saleCommands, serviceCommands, taxFileCommands, uploadCommands}) {
         for (const Command& command : family())
             table.emplace(command.number, command);
     }

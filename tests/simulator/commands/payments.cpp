@@ -25,7 +25,7 @@ QString paymentName(const DeviceState& device, int type) {
 
 /// An empty or zero amount pays all that is still owed.
 Reply pay(DeviceState& device, const Fields& in) {
-    Receipt& receipt = openFiscalReceipt(device);
+    Receipt& receipt = currentFiscalReceipt(device);
     const int type = in.integer(0, 0, paymentTypeCount - 1, 0);
     const Money given = in.money(1, 0);
     const Money owed = std::max<Money>(0, receipt.total() - receipt.paid());

@@ -5,7 +5,7 @@
 namespace vexo::sim {
 namespace {
 
-Receipt& openNonFiscalReceipt(DeviceState& device) {
+Receipt& currentNonFiscalReceipt(DeviceState& device) {
     if (!device.receipt)
         throw Refusal{refusal::receiptIsClosed};
     require(!device.receipt->isFiscal(), refusal::fiscalReceiptIsOpen);
@@ -45,11 +45,8 @@ Reply openFiscal(DeviceState& device, const Fields& in) {
 void bookSales(DeviceState& device, const Receipt& receipt) {
     Day& day = device.day;
     for (const Sale& sale : receipt.sales) {
-        day.sales.push_back(sale);
-        if (device.model.kind == ModelKind::ExchangePrinter)
-            (receipt.type == DocumentType::Invoice ? day.sellingCommission : day.buyingCommission) +=
-                qAbs(sale.adjustment);
-        else if (sale.adjustment != 0)
+        (isPurchase(device, receipt) ? day.purchases : day.sales).push_back(sale);
+        if (sale.adjustment != 0)
             (sale.adjustment > 0 ? day.surcharges : day.saleDiscounts).add(qAbs(sale.adjustment));
         if (const auto article = device.articles.find(sale.plu); article != device.articles.end()) {
             article->second.sold += sale.quantity;
@@ -74,13 +71,13 @@ void bookTotals(DeviceState& device, const Receipt& receipt) {
         day.payments[type] += receipt.payments[type];
     const Money change = receipt.paid() - receipt.total();
     day.payments[0] -= change;
-    day.local.cash += receipt.payments[0] - change;
+    day.local.cash += (receipt.payments[0] - change) * (isPurchase(device, receipt) ? -1 : 1);
     day.receipts.add(receipt.total());
     device.operatorTotals[receipt.operatorNumber].add(receipt.total());
 }
 
 Reply closeFiscal(DeviceState& device, const Fields&) {
-    const Receipt& receipt = openFiscalReceipt(device);
+    const Receipt& receipt = currentFiscalReceipt(device);
     require(receipt.paymentBegun, refusal::paymentNotBegun);
     require(receipt.paid() >= receipt.total(), refusal::paidTooLittle);
 
@@ -99,7 +96,7 @@ Reply closeFiscal(DeviceState& device, const Fields&) {
 }
 
 Reply cancelFiscal(DeviceState& device, const Fields&) {
-    const Receipt& receipt = openFiscalReceipt(device);
+    const Receipt& receipt = currentFiscalReceipt(device);
     require(!receipt.paymentBegun, refusal::paymentBegun);
     device.day.cancelled.add(receipt.total());
     device.print(centred("BON ANULAT"));
@@ -108,7 +105,7 @@ Reply cancelFiscal(DeviceState& device, const Fields&) {
 }
 
 Reply printFiscalText(DeviceState& device, const Fields& in) {
-    openFiscalReceipt(device);
+    currentFiscalReceipt(device);
     device.print(in.text(0));
     return {};
 }
@@ -121,13 +118,13 @@ Reply openNonFiscal(DeviceState& device, const Fields&) {
 }
 
 Reply printNonFiscalText(DeviceState& device, const Fields& in) {
-    openNonFiscalReceipt(device);
+    currentNonFiscalReceipt(device);
     device.print(in.text(0));
     return {};
 }
 
 Reply closeNonFiscal(DeviceState& device, const Fields&) {
-    finish(device, openNonFiscalReceipt(device), DocumentType::NonFiscal);
+    finish(device, currentNonFiscalReceipt(device), DocumentType::NonFiscal);
     return {numberText(device.journal.lastNumber())};
 }
 
@@ -149,7 +146,7 @@ Commands receiptCommands() {
     return {
         {38, openNonFiscal}, {39, closeNonFiscal},   {42, printNonFiscalText},
         {48, openFiscal},    {54, printFiscalText},  {56, closeFiscal},
-        {60, cancelFiscal},  {76, transactionState}, {103, currentReceipt},
+        {60, cancelFiscal},  {76, transactionState}, {103, currentReceipt, KnownTo::SellingModels},
     };
 }
 

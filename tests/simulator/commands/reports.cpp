@@ -20,13 +20,10 @@ QStringList turnoverLines(const DeviceState& device) {
 Reply dailyTotals(const DeviceState& device) {
     const Day& day = device.day;
     Reply reply{numberText(device.currentZNumber())};
-    if (device.model.kind != ModelKind::ExchangePrinter)
-        return reply << moneyFields(day.sums) << moneyText(sumOf(day.invoiceSums))
-                     << moneyText(sumOf(vatIn(device, day.invoiceSums)));
-    const Money buyingTax = sumOf(vatIn(device, {day.buyingCommission}));
-    const Money sellingTax = sumOf(vatIn(device, {day.sellingCommission}));
-    return reply << moneyFields(std::array{day.buyingCommission, day.sellingCommission, buyingTax, sellingTax,
-                                           buyingTax + sellingTax});
+    if (device.model.kind == ModelKind::ExchangePrinter)
+        return reply << commissionTotals(device);
+    return reply << moneyFields(day.sums) << moneyText(sumOf(day.invoiceSums))
+                 << moneyText(sumOf(vatIn(device, day.invoiceSums)));
 }
 
 void clearArticleSales(DeviceState& device, int first, int last) {
@@ -64,6 +61,13 @@ QStringList salesBy(const DeviceState& device, int Sale::*grouping, const QStrin
     return lines;
 }
 
+QStringList exchangeLines(const QString& label, const std::vector<Sale>& exchanges) {
+    QStringList lines;
+    for (const Sale& exchange : exchanges)
+        lines += amountLine(label + exchange.name, exchange.total);
+    return lines;
+}
+
 QStringList vatRateLines(const DeviceState& device) {
     QStringList lines;
     for (int group = 1; group <= vatGroupCount; ++group)
@@ -96,9 +100,11 @@ Reply dailyReport(DeviceState& device, const Fields& in) {
     case 'E':
         return printReport(device, "RAPORT SUMAR", turnoverLines(device));
     case 'D':
-        return printReport(
-            device, device.model.kind == ModelKind::ExchangePrinter ? "RAPORT VALUTE" : "RAPORT DEPARTAMENTE",
-            salesBy(device, &Sale::department, "Dept_name"));
+        if (device.model.kind == ModelKind::ExchangePrinter)
+            return printReport(device, "RAPORT VALUTE",
+                               exchangeLines("CUMPARAT ", device.day.purchases)
+                                   << exchangeLines("VANDUT ", device.day.sales));
+        return printReport(device, "RAPORT DEPARTAMENTE", salesBy(device, &Sale::department, "Dept_name"));
     case 'G':
         return printReport(device, "RAPORT GRUPE", salesBy(device, &Sale::itemGroup, "ItemGroups_name"));
     case 'V':

@@ -1,4 +1,4 @@
-// Sales, voids, subtotals and currency exchanges on the open receipt.
+// Sales, voids and subtotals on the open receipt.
 #include "tests/simulator/commands/command.h"
 #include "tests/simulator/commands/printing.h"
 
@@ -6,15 +6,8 @@ namespace vexo::sim {
 namespace {
 
 constexpr qint64 disabledVatRate = 10'002;
-constexpr qint64 hundredPercent = 10'000;
 
 enum class AdjustmentType { None, PercentUp, PercentDown, AmountUp, AmountDown };
-
-Receipt& receiptTakingSales(DeviceState& device) {
-    Receipt& receipt = openFiscalReceipt(device);
-    require(!receipt.paymentBegun, refusal::paymentBegun);
-    return receipt;
-}
 
 /// What the type in field `index` and the value after it add to `base`.
 Money adjustmentOf(Money base, const Fields& in, int index) {
@@ -40,12 +33,6 @@ void priceSale(Sale& sale, const Fields& in, int adjustmentIndex) {
 void printAdjustment(DeviceState& device, Money adjustment) {
     if (adjustment != 0)
         device.print(amountLine(adjustment > 0 ? "  MAJORARE" : "  REDUCERE", adjustment));
-}
-
-void enter(Receipt& receipt, const Sale& sale) {
-    require(receipt.total() + sale.total <= largestAmount, refusal::receiptTotalOverflow);
-    receipt.sales.push_back(sale);
-    receipt.sums.at(sale.vatGroup - 1) += sale.total;
 }
 
 Reply registerSale(DeviceState& device, Receipt& receipt, const Sale& sale, const QString& unit) {
@@ -122,7 +109,7 @@ void spread(Money adjustment, VatSums& sums) {
 }
 
 Reply subtotal(DeviceState& device, const Fields& in) {
-    Receipt& receipt = openFiscalReceipt(device);
+    Receipt& receipt = currentFiscalReceipt(device);
     const bool printed = in.integer(0, 0, 1, 0) == 1;
     const Money adjustment = adjustmentOf(receipt.total(), in, 2);
     require(adjustment == 0 || !receipt.paymentBegun, refusal::paymentBegun);
@@ -139,35 +126,11 @@ Reply subtotal(DeviceState& device, const Fields& in) {
            << moneyFields(receipt.sums);
 }
 
-Reply exchangeCurrency(DeviceState& device, const Fields& in) {
-    Receipt& receipt = receiptTakingSales(device);
-    const QString currency = in.requiredText(0);
-    const qint64 rate = in.decimal(1, 4, 0, 999'999'999);
-    const qint64 multiplier = in.integer(2, 1, INT_MAX);
-    const Money foreignAmount = in.decimal(3, 2, 1, 99'999'999, 100);
-    const Money amount = scaled(foreignAmount, rate, multiplier * 10'000);
-    require(amount <= largestAmount, refusal::amountOverflow);
-    const std::array<Money, 3> commissions = {0, scaled(amount, in.money(5, 0), hundredPercent),
-                                              in.money(5, 0)};
-    const Money commission = commissions.at(in.integer(4, 0, 2, 0));
-    const Money adjustment = receipt.type == DocumentType::Invoice ? commission : -commission;
-    require(amount + adjustment >= 0, refusal::negativeTurnover);
-
-    enter(receipt,
-          {.name = currency, .price = amount, .adjustment = adjustment, .total = amount + adjustment});
-    device.print(
-        amountLine(QString("%1 %2 x %3").arg(moneyText(foreignAmount), currency, in.text(1)), amount));
-    if (commission != 0)
-        device.print(amountLine("  COMISION", adjustment));
-    return receiptNumbers(device);
-}
-
 } // namespace
 
 Commands saleCommands() {
     return {
         {49, sellFreely, KnownTo::SellingModels},
-        {49, exchangeCurrency, KnownTo::ExchangePrinters},
         {51, subtotal, KnownTo::SellingModels},
         {58, sellArticle, KnownTo::SellingModels},
     };

@@ -77,6 +77,7 @@ Table operation() {
         {"EcrConnectedDeptReport", flag(false)},
         {"EcrConnectedPluSalesReport", flag(false)},
         {"EcrConnectedCashReport", flag(false)},
+        {"EcrConnectedCurrReport", flag(false)},
         {"EcrLogReport", flag(false)},
         {"EcrPluDailyClearing", flag(false)},
         {"EcrOnlyAdminOpenShift", flag(false)},

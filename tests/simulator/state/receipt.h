@@ -32,6 +32,7 @@ struct Tally {
     }
 };
 
+/// On an exchange printer `name` is the currency, `quantity` its amount and `adjustment` the commission.
 struct Sale {
     QString name;
     /// 0 for a free sale.
@@ -77,6 +78,8 @@ struct Day {
     Payments payments{};
     /// The sales of all closed receipts.
     std::vector<Sale> sales;
+    /// The currency that an exchange printer bought.
+    std::vector<Sale> purchases;
     Tally receipts;
     Tally cancelled;
     Tally voids;
@@ -85,9 +88,6 @@ struct Day {
     Tally subtotalDiscounts;
     Drawer local;
     Drawer foreign;
-    /// Of an exchange printer.
-    Money buyingCommission = 0;
-    Money sellingCommission = 0;
 
     Money total() const { return sumOf(sums); }
 };
