@@ -14,11 +14,15 @@ struct GroupBuilder {
 
 // The entries of command 255 are numbered across the groups, so this order is seen by clients.
 constexpr GroupBuilder groupBuilders[] = {
-    {"receipt", catalogue::add_DDCommands_Receipt}, {"report", catalogue::add_DDCommands_Report},
-    {"display", catalogue::add_DDCommands_Display}, {"items", catalogue::add_DDCommands_Items},
-    {"ej", catalogue::add_DDCommands_EJ},           {"info", catalogue::add_DDCommands_Info},
-    {"config", catalogue::add_DDCommands_Config},   {"other", catalogue::add_DDCommands_Other},
-    {"service", catalogue::add_DDCommands_Service},
+    {.name = "receipt", .add = catalogue::add_DDCommands_Receipt},
+    {.name = "report", .add = catalogue::add_DDCommands_Report},
+    {.name = "display", .add = catalogue::add_DDCommands_Display},
+    {.name = "items", .add = catalogue::add_DDCommands_Items},
+    {.name = "ej", .add = catalogue::add_DDCommands_EJ},
+    {.name = "info", .add = catalogue::add_DDCommands_Info},
+    {.name = "config", .add = catalogue::add_DDCommands_Config},
+    {.name = "other", .add = catalogue::add_DDCommands_Other},
+    {.name = "service", .add = catalogue::add_DDCommands_Service},
 };
 
 void describe(const Model& model, TDeviceDependent& dd) {

@@ -58,8 +58,8 @@ void addProgramming(Group& group, const CatalogueVariant& variant) {
 void addReading(Group& group, const CatalogueVariant& variant) {
     const Parameter plu = pluNumber("input_PLU", variant.maxPlu);
     const Parameter foundPlu = plu.named("PLU");
-    const auto articleReading = [&](int number, const char* name) {
-        return group.command({107, number}, name)
+    const auto articleReading = [&](int commandVariant, const char* name) {
+        return group.command({107, commandVariant}, name)
             .returns({foundPlu, taxGroup, department, itemGroup, integer("PriceType", 0, 2)})
             .returns({shortAmount("Price"), money("Turnover").length(1, 12)})
             .returnsEach(stock, {"SoldQty", "StockQty"})

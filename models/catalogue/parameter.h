@@ -46,16 +46,23 @@ struct Parameter {
     /// Separated by "|"; null for none.
     const char* values = nullptr;
 
-    constexpr Parameter named(const char* other) const { return set(&Parameter::name, other); }
-    constexpr Parameter byDefault(Literal value) const { return set(&Parameter::initial, value); }
-    constexpr Parameter range(Literal from, Literal to) const {
-        return set(&Parameter::low, from).set(&Parameter::high, to);
-    }
-    constexpr Parameter length(int from, int to) const {
-        return set(&Parameter::shortest, from).set(&Parameter::longest, to);
+    template <typename Field>
+    constexpr Parameter with(Field Parameter::*field, Field value) const {
+        Parameter changed = *this;
+        changed.*field = value;
+        return changed;
     }
 
-    constexpr Parameter checking(TCheckOptions only) const { return set(&Parameter::checks, only); }
+    constexpr Parameter named(const char* other) const { return with(&Parameter::name, other); }
+    constexpr Parameter byDefault(Literal value) const { return with(&Parameter::initial, value); }
+    constexpr Parameter range(Literal from, Literal to) const {
+        return with(&Parameter::low, from).with(&Parameter::high, to);
+    }
+    constexpr Parameter length(int from, int to) const {
+        return with(&Parameter::shortest, from).with(&Parameter::longest, to);
+    }
+
+    constexpr Parameter checking(TCheckOptions only) const { return with(&Parameter::checks, only); }
     constexpr Parameter alsoChecking(TCheckOptions more) const { return checking(checks | more); }
     constexpr Parameter notChecking(TCheckOptions fewer) const {
         return checking(TCheckOptions(checks.mask() & ~fewer.mask()));
@@ -64,17 +71,9 @@ struct Parameter {
     constexpr Parameter unchecked() const { return checking({}); }
 
     /// Names the values for clients, without refusing others.
-    constexpr Parameter listing(const char* list) const { return set(&Parameter::values, list); }
+    constexpr Parameter listing(const char* list) const { return with(&Parameter::values, list); }
     /// Names the values and refuses any other.
     constexpr Parameter oneOf(const char* list) const { return listing(list).alsoChecking(listedValue); }
-
-private:
-    template <typename Field>
-    constexpr Parameter set(Field Parameter::*field, Field value) const {
-        Parameter changed = *this;
-        changed.*field = value;
-        return changed;
-    }
 };
 
 constexpr int widthOf(int number) {
@@ -96,6 +95,11 @@ constexpr Parameter integer(const char* name, int low, int high) {
 
 constexpr Parameter flag(const char* name) {
     return integer(name, 0, 1);
+}
+
+/// A digit from a list, without limits.
+constexpr Parameter digitOf(const char* name, const char* list) {
+    return integer(name, 0, 9).range("", "").checking(presence).oneOf(list);
 }
 
 /// The one value that selects what a command does.
@@ -135,8 +139,12 @@ constexpr Parameter decimal(const char* name, TParameterType valueType, const ch
 }
 
 /// Two decimals.
-constexpr Parameter money(const char* name, const char* low = "0.00", const char* high = "9999999.99") {
+constexpr Parameter money(const char* name, const char* low, const char* high = "9999999.99") {
     return decimal(name, TParameterType::ptRealForCurrency, low, high);
+}
+
+constexpr Parameter money(const char* name) {
+    return money(name, "0.00");
 }
 
 /// Three decimals.

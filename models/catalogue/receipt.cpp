@@ -51,10 +51,6 @@ constexpr Parameter paidAmount = shortAmount("input_Amount").optional();
 constexpr Parameter balance[] = {text("Status", 1, 1).unchecked().oneOf("D|R"),
                                  shortAmount("Amount").checking(type | limits)};
 
-constexpr Parameter turnover(const char* name) {
-    return money(name);
-}
-
 // 49  Paine|1|2.50|3.000|0|0.00|0|buc|  ->  0|17|4|2|
 void addSaleAndPayment(Group& group) {
     group.command(49, "Fiscal_Sale")
@@ -77,7 +73,7 @@ void addSaleAndPayment(Group& group) {
             discountValue.named("DiscountValue"),
         })
         .returns({slipNumber, money("Subtotal")})
-        .returnsEach(turnover, {"TaxA", "TaxB", "TaxC", "TaxD", "TaxE", "TaxF", "TaxG"});
+        .returnsEach(money, {"TaxA", "TaxB", "TaxC", "TaxD", "TaxE", "TaxF", "TaxG"});
     group.command(53, "Fiscal_Total").takes({paidMode, paidAmount}).returns(balance);
     group.command({53, 1}, "Fiscal_Total_FCurrency")
         .takes({fixedNumber("PaidMode", 9).optional(), paidAmount, fixedNumber("Change", 1).optional()})
@@ -119,9 +115,7 @@ void addCashInOut(Group& group) {
 }
 
 void addBarcodes(Group& group) {
-    group.command(84, "Print_Barcode")
-        .takes({integer("BarcodeType", 1, 5).range("", "").checking(presence).oneOf("1|2|3|5"),
-                text("Data", 3, 32)});
+    group.command(84, "Print_Barcode").takes({digitOf("BarcodeType", "1|2|3|5"), text("Data", 3, 32)});
     group.command({84, 1}, "Print_QRBarcode")
         .takes({
             fixedNumber("BarcodeType", 4).notChecking(type).listing("4"),
