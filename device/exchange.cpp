@@ -29,6 +29,10 @@ void fire(const std::function<void(Parameters...)>& event, const Arguments&... a
     }
 }
 
+bool isWanted(const TCommunicationEvent& event, const TFiscalDevice& device) {
+    return event && (!device.frameEventsWanted || device.frameEventsWanted());
+}
+
 } // namespace
 
 QByteArray DeviceEncoding::encode(const QString& text) const {
@@ -123,7 +127,7 @@ bool Exchange::sendRequest() {
 
     if (sniffer.Active) {
         sniffer.logRows(TDataDirection::toDevice);
-        if (device_.OnSendCommand)
+        if (isWanted(device_.OnSendCommand, device_))
             fire(device_.OnSendCommand, traffic.report(packetNumber_, sent));
     }
     return sent;
@@ -151,7 +155,7 @@ Exchange::Outcome Exchange::receiveAnswer() {
     const QScopedValueRollback ownStatusCheck(device_.errorInStatuses);
     if (valid || id_.format == TPacketFormat::protocol_Type2)
         fire(device_.OnStatusChange);
-    if (connector_->Sniffer.Active && device_.OnReceiveAnswer)
+    if (connector_->Sniffer.Active && isWanted(device_.OnReceiveAnswer, device_))
         fire(device_.OnReceiveAnswer, traffic.report(packetNumber_, outcome.code == err::none));
     return outcome;
 }

@@ -47,6 +47,8 @@ public:
     TWaitEvent OnWait;
     TStatusChangeEvent OnStatusChange;
     TCommunicationEvent OnReceiveAnswer;
+    /// When set, a frame event is left out, and its texts are never made, unless this says true.
+    std::function<bool()> frameEventsWanted;
 
     /// While true, a status request goes ahead of the next command.
     bool firstCommand = true;

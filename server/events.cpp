@@ -19,6 +19,7 @@ QString rowText(const QString& text) {
 Events::Events(automation::Host& host, Tdm& dm, const ObjectState& state, TrackingLog& log)
     : host_(host), dm_(dm), state_(state), log_(log) {
     TFiscalDevice& device = dm.FiscalDevice1;
+    device.frameEventsWanted = [this] { return framesAreWanted(); };
     device.OnSendCommand = [this](const FrameReport& frame) { frameSent(frame); };
     device.OnReceiveAnswer = [this](const FrameReport& frame) { frameReceived(frame); };
     device.OnWait = [this](quint8 waitMessage) {
@@ -110,9 +111,13 @@ void Events::journalText(const QString& line) {
     host_.OnJETextData(line);
 }
 
+bool Events::framesAreWanted() const {
+    const bool fired =
+        host_.hasSinks() && (switches().active_OnSendCommand || switches().active_OnReceiveAnswer);
+    return state_.logIsPossible && (fired || dm_.settings.Tracking_Mode.Engaged);
+}
+
 void Events::frameSent(const FrameReport& frame) {
-    if (!state_.logIsPossible)
-        return;
     if (switches().active_OnSendCommand)
         host_.OnSendCommand(frame.command, frame.dateTimeValue, frame.repeatIndex, frame.hexPacketHeader,
                             frame.hexPacketData, frame.hexPacketFooter, frame.textValue);
@@ -120,8 +125,6 @@ void Events::frameSent(const FrameReport& frame) {
 }
 
 void Events::frameReceived(const FrameReport& frame) {
-    if (!state_.logIsPossible)
-        return;
     if (switches().active_OnReceiveAnswer)
         host_.OnReceiveAnswer(frame.command, frame.dateTimeValue, frame.repeatIndex, frame.hexPacketHeader,
                               frame.hexPacketData, frame.hexPacketFooter, frame.textValue);

@@ -50,6 +50,7 @@ private:
 
     const TEventsMode& switches() const;
     int reportSaved(int code, SettingsIndex index, const QString& subject);
+    bool framesAreWanted() const;
     void frameSent(const FrameReport& frame);
     void frameReceived(const FrameReport& frame);
 

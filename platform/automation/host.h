@@ -31,8 +31,9 @@ public:
     /// gets its reply.
     virtual void afterOutermostMember(std::function<void()> action) = 0;
 
-protected:
     virtual bool hasSinks() const = 0;
+
+protected:
     virtual void deliver(const QString& event, const QVariantList& arguments) = 0;
 };
 
