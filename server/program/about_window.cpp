@@ -1,8 +1,8 @@
 #include "server/program/about_window.h"
 
-#include "platform/folders.h"
 #include "platform/message_box.h"
 #include "platform/version.h"
+#include "server/engine_folders.h"
 #include "server/program/credits_window.h"
 
 #include <QApplication>
@@ -73,7 +73,7 @@ void Tfm_MainForm::addContents() {
     grid->addWidget(logo, 0, 2, 3, 1, Qt::AlignTop);
     grid->setRowStretch(2, 1);
     grid->addWidget(label("lb_AdditionalInformation", "For additional information:"), 3, 0, 1, 3);
-    grid->addWidget(linkLabel("lb_KorvelWEB", QUrl::fromLocalFile(dataFolder() + "/VEXO/Readme.txt"), this),
+    grid->addWidget(linkLabel("lb_KorvelWEB", QUrl::fromLocalFile(engineRootFolder() + "Readme.txt"), this),
                     4, 0, 1, 3, Qt::AlignLeft);
     grid->setRowStretch(5, 1);
     grid->addWidget(label("Label2", "© 2026 The VEXO project"), 6, 0, 1, 3);

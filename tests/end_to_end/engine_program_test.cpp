@@ -1,0 +1,95 @@
+#include "platform/folders.h"
+#include "tests/end_to_end/raw_client.h"
+#include "tests/rig/rig.h"
+#include "tests/support/testing.h"
+
+#include <QDomDocument>
+
+namespace vexo::test {
+namespace {
+
+struct Outcome {
+    int exitCode;
+    QByteArray errors;
+};
+
+Outcome run(const QString& argument, const QString& program = enginePath()) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_DATA_DIRS", homePath("system"));
+    process.setProcessEnvironment(environment);
+    process.start(program, {argument});
+    EXPECT_TRUE(process.waitForFinished(60'000));
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardError()};
+}
+
+TEST(EngineProgram, RegistersAndUnregistersWithAnyPrefixAndLetterCase) {
+    const struct {
+        QString add;
+        QString remove;
+        QString folder;
+    } cases[] = {
+        {"/RegServerPerUser", "-UNREGSERVERPERUSER", dataFolder()},
+        {"--regserver", "/unregserver", homePath("system")},
+    };
+    for (const auto& [add, remove, folder] : cases) {
+        const QString service = folder + "/dbus-1/services/org.vexo.Engine.service";
+        const QString interface = folder + "/dbus-1/interfaces/org.vexo.Engine.xml";
+
+        EXPECT_EQ(run(add).exitCode, 0);
+        EXPECT_TRUE(contentsOf(service).contains(" --embedding\n"));
+        EXPECT_TRUE(QDomDocument().setContent(contentsOf(interface)));
+
+        EXPECT_EQ(run(remove).exitCode, 0);
+        EXPECT_FALSE(QFile::exists(service) || QFile::exists(interface));
+        EXPECT_EQ(run(remove).exitCode, 0);
+    }
+}
+
+TEST(EngineProgram, ReportsARegistrationThatFailed) {
+    putFile(homePath("system"), "a file where the folder should be");
+    const Outcome outcome = run("-regserver");
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_TRUE(outcome.errors.contains("system/dbus-1")) << outcome.errors.toStdString();
+}
+
+TEST(EngineProgram, IsStartedByTheBusOnceRegisteredWhereverItLies) {
+    const QString program = homePath("Ana's \"shop\" ţ/vexo");
+    putFile(program, contentsOf(enginePath()));
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner);
+    ASSERT_EQ(run("--regserverperuser", program).exitCode, 0);
+    const PrivateBus bus(PrivateBus::Engine::NotInstalled);
+
+    RawClient client;
+    EXPECT_EQ(client.get("codePage"), 1250U);
+    client.release();
+}
+
+TEST(EngineProgram, StartedByTheUserOutlivesItsObjectsAndRefusesASecondEngine) {
+    QProcess first;
+    {
+        const PrivateBus bus(PrivateBus::Engine::NotInstalled);
+        first.start(enginePath(), {});
+        RawClient client;
+        ASSERT_TRUE(eventually([&] { return client.obtain().errorName().isEmpty(); }));
+        client.release();
+
+        const Outcome second = run("/automation");
+        EXPECT_EQ(second.exitCode, 1);
+        EXPECT_TRUE(second.errors.contains("already running"));
+        EXPECT_EQ(client.obtain().errorName(), "");
+    }
+    ASSERT_TRUE(first.waitForFinished(60'000)) << "it ends with its bus";
+    EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(first.exitCode(), 0) << first.readAllStandardError().toStdString();
+}
+
+TEST(EngineProgram, SaysSoWhenThereIsNoBus) {
+    const Outcome outcome = run("--embedding");
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_TRUE(outcome.errors.contains("session bus"));
+}
+
+} // namespace
+} // namespace vexo::test
