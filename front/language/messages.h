@@ -1,0 +1,37 @@
+// The front's messages, with their built-in English texts. The language file may replace them.
+#pragma once
+
+#include <QString>
+
+namespace vexo::front {
+
+struct TErrorMessages {
+    QString msg_allOK = "Operation successfull!";
+    QString msg_DataSavedTodevice = "The data was saved in the device.";
+    QString msg_ConnectingTodevice = "Connecting, please wait...";
+    QString msg_ConnectedOK = "Connected to device";
+    QString msg_ConnectFailed = "Cannot establish connection with device";
+    QString msgValidSerial = "Enter a valid serial number";
+    QString msgWarningSerial = "Serial number cannot be changed again!";
+    QString msgWarningFiscalize = "Fiscalization is not reversible!";
+    QString msgWARNING = "WARNING!!!";
+    QString msgAllItemsClear = "All items in device are cleared";
+    QString msgItemsClear = "The items were deleted";
+    QString msgNewStockQty = "New stock quantity for PLU: ";
+    QString errMsgWrongFile = "File name is incorrect";
+    QString msgExportOK = "Successfull export to file: ";
+    QString msgExportFail = "Export FAILED:";
+    QString msgImportOK = "Successfull import from file:";
+    QString msgImportFail = "Import FAILED:";
+    QString msgAreUsure = "Are you sure?";
+    QString msgPositiveOnly = "You can enter positive integer numbers only";
+    QString msgPositiveRealOnly = "You can enter positive real numbers only.";
+    QString msgZeroInteger = "You can enter zero and integer numbers only.";
+    QString msgEndDate = "End date cannot be smaller than the start date!";
+    QString msgEndNumber = "\"From number\" cannot be bigger than \"To number\"";
+    QString msgHeaderChanges = "Changing the header is disabled after";
+    QString msgHeaderChanges1 = "changes.";
+    QString msgErrAlteTaxe = "All sales are in VAT \"Alte taxe\", at least one must be in different VAT.";
+};
+
+} // namespace vexo::front

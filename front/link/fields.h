@@ -1,0 +1,26 @@
+// The TAB-separated fields of commands and answers, and what may be typed into one.
+#pragma once
+
+#include <QStringList>
+
+namespace vexo::front {
+
+/// Field `index` of the text, counted from 0; empty when there is no such field.
+QString get_DelimitedField(QChar delimiter, int index, const QString& text);
+
+/// The index of the first value equal to the text, ignoring the case of A to Z; -1 when none is.
+int StringToCaseSelect(const QString& text, const QStringList& values);
+
+/// Each field followed by a TAB. Throws `InputError` when the engine's expansion of "\t" and bracketed
+/// symbols would give the device other fields than these.
+QString joinFields(const QStringList& fields);
+
+/// Nothing is left of the text once the engine has expanded it.
+bool isSentEmpty(const QString& text);
+
+/// For routines that send several commands and have to refuse before the first: these throw `InputError`
+/// for a text that would expand to a TAB, and for a password that the expansion would change at all.
+void checkText(const QString& text);
+void checkPassword(const QString& password);
+
+} // namespace vexo::front

@@ -1,0 +1,49 @@
+#include "front/pages/date_time_page.h"
+
+#include "front/core/errors.h"
+#include "front/link/device_dates.h"
+#include "front/pages/device_profile_group.h"
+#include "front/widgets/controls.h"
+
+namespace vexo::front {
+
+DateTimePage::DateTimePage(const PageContext& context) : Page(context, "tsDateTime", "Date and time") {
+    auto* clock = add(new Group("grpbDateTime"));
+    dtpDate_ = clock->add("Date:", makeDatePicker("dtpDate"));
+    dtpTime_ = clock->add("Time:", makeTimePicker("dtpTime"));
+    // The device keeps two digits of the year.
+    dtpDate_->setDateRange({2000, 1, 1}, {2099, 12, 31});
+    add(row({
+        actionButton("bbtnGetDatePC", "Read date and time from PC",
+                     [this] { showMoment(QDateTime::currentDateTime()); }),
+        actionButton("bbtnGetDateECR", "Read date and time from device", [this] { refresh(); }),
+        actionButton("bbtnSetDateECR", "Set date and time", [this] { setDateTime(); }),
+    }));
+    grpbProfile_ = add(new DeviceProfileGroup(link));
+}
+
+void DateTimePage::refresh() {
+    logged("readDateTime", [this] { readDateTime(); });
+}
+
+void DateTimePage::readDateTime() {
+    const Answer clock = link.execute(Command::ReadDateTime);
+    if (clock)
+        showMoment(toMoment(clock.value()));
+    grpbProfile_->read_DeviceProfile();
+    // Reading the profile has cleared the status bar, and the pickers must not pass for the device's time.
+    if (!clock)
+        link.showStatus(clock.message);
+}
+
+void DateTimePage::setDateTime() {
+    if (link.execute(Command::SetDateTime, {deviceMoment(calculate_DateTime(dtpDate_, dtpTime_))}))
+        showInfo(errMsg.msg_DataSavedTodevice);
+}
+
+void DateTimePage::showMoment(const QDateTime& moment) {
+    dtpDate_->setDate(moment.date());
+    dtpTime_->setTime(moment.time());
+}
+
+} // namespace vexo::front

@@ -1,0 +1,28 @@
+// "Date and time": shows and sets the device's clock, and shows its profile.
+#pragma once
+
+#include "front/pages/page.h"
+
+class QDateTimeEdit;
+
+namespace vexo::front {
+
+class DeviceProfileGroup;
+
+class DateTimePage : public Page {
+public:
+    explicit DateTimePage(const PageContext& context);
+
+    void refresh() override;
+
+private:
+    void readDateTime();
+    void setDateTime();
+    void showMoment(const QDateTime& moment);
+
+    QDateTimeEdit* dtpDate_;
+    QDateTimeEdit* dtpTime_;
+    DeviceProfileGroup* grpbProfile_;
+};
+
+} // namespace vexo::front

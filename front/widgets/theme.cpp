@@ -1,0 +1,50 @@
+#include "front/widgets/theme.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QPalette>
+#include <QStyle>
+
+namespace vexo::front {
+namespace {
+
+constexpr const char* styleSheet = R"(
+QGroupBox { background: #ffffff; border: 1px solid #d5dae1; border-radius: 5px; }
+QGroupBox[titled="true"] { margin-top: 1.6em; font-weight: bold; }
+QGroupBox::title { subcontrol-origin: margin; left: 2px; top: 0.2em; color: #3c4858; }
+QPushButton { padding: 5px 14px; }
+QLabel[role="title"] { color: #1b2a3d; font-size: 15pt; }
+QStatusBar { border-top: 1px solid #d5dae1; }
+QStatusBar::item { border: none; }
+#tvMain { background: #e9edf2; border: none; border-right: 1px solid #d5dae1; outline: none; }
+#tvMain::item { padding: 3px 4px; }
+#tvMain::item:hover:enabled { background: #dbe3ed; }
+#tvMain::item:selected:enabled { background: #1f5fa8; color: #ffffff; }
+#tvMain::item:selected:disabled { background: transparent; color: #9aa3ae; }
+)";
+
+QPalette lightPalette() {
+    QPalette palette(QColor(0xf0f2f5), QColor(0xf5f6f8));
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::AlternateBase, QColor(0xf4f7fa));
+    palette.setColor(QPalette::Highlight, QColor(0x1f5fa8));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::BrightText, QColor(0xb3261e));
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        palette.setColor(role, QColor(0x1d2530));
+        palette.setColor(QPalette::Disabled, role, QColor(0x9aa3ae));
+    }
+    palette.setColor(QPalette::Disabled, QPalette::Base, QColor(0xf0f2f5));
+    return palette;
+}
+
+} // namespace
+
+void applyTheme() {
+    QApplication::setStyle("Fusion");
+    QApplication::setPalette(lightPalette());
+    QApplication::setWindowIcon(QIcon(":/front/vexo.png"));
+    qApp->setStyleSheet(styleSheet);
+}
+
+} // namespace vexo::front
