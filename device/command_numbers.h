@@ -7,6 +7,12 @@ namespace vexo::cmd {
 
 inline constexpr quint16 readStatus = 74;
 inline constexpr quint16 deviceInformation = 90;
+inline constexpr quint16 stampOperation = 127;
+inline constexpr quint16 taxAuthorityFiles = 128;
+inline constexpr quint16 uploadLogo = 202;
+inline constexpr quint16 uploadStamp = 203;
+inline constexpr quint16 uploadCertificate = 204;
+inline constexpr quint16 uploadProfile = 205;
 inline constexpr quint16 deviceVariable = 255;
 
 } // namespace vexo::cmd

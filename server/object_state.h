@@ -2,6 +2,7 @@
 #pragma once
 
 #include "device/device_information.h"
+#include "server/journal/selection.h"
 
 namespace vexo {
 
@@ -17,6 +18,7 @@ struct ObjectState {
     bool sendOnError = true;
     /// The request of cancel_Loop. A loop clears it when it starts and tests it before each step.
     bool cancelLoop = false;
+    JournalSelection journal;
 };
 
 } // namespace vexo

@@ -1,0 +1,154 @@
+#include "server/journal/download.h"
+
+#include "device/command_numbers.h"
+#include "platform/files.h"
+#include "platform/formats.h"
+#include "server/driver.h"
+#include "server/journal/base64_decoder.h"
+#include "server/journal/file_list.h"
+#include "server/progress.h"
+
+#include <QDir>
+#include <QScopedValueRollback>
+
+namespace vexo {
+namespace {
+
+constexpr qsizetype dataField = 1;
+constexpr qsizetype sizeField = 2;
+/// For the progress of a list whose size the device does not tell.
+constexpr qint64 assumedListSize = 100;
+
+int write_DownloadedFile(const QString& folder, const QString& saveAs, const QByteArray& contents) {
+    const std::optional<QString> path = pathInFolder(folder, saveAs);
+    return path && replaceFile(*path, contents) ? err::none : err::deleteFileDenied;
+}
+
+} // namespace
+
+int JournalDownload::byZRange() {
+    const NumberRange range = driver_.state.journal.zReports;
+    return driver_.dm.storeCode(download(QString::number(range.first), QString::number(range.last)));
+}
+
+int JournalDownload::byDateRange() {
+    const JournalSelection& selection = driver_.state.journal;
+    return driver_.dm.storeCode(download(selection.firstDate, selection.lastDate));
+}
+
+int JournalDownload::download(const QString& first, const QString& last) {
+    if (!driver_.dm.settings.Connected.toDevice)
+        return err::deviceNotConnected;
+    driver_.state.cancelLoop = false;
+    const QString folder = TFDMisc::checkForPathDelimiter(driver_.dm.settings.download_Path);
+    if (!QDir().mkpath(folder))
+        return err::folderAccessDenied;
+    if (const int code = select({first, last}))
+        return code;
+
+    QByteArray list;
+    if (const int code = read_DeviceFile(list))
+        return code == err::deviceNoMoreData ? code : driver_.events.reportResult(code);
+    const std::optional<QList<ListedFile>> files = parse_FileListXML(list);
+    return files ? download_ListedFiles(*files, folder) : driver_.events.reportResult(err::general);
+}
+
+int JournalDownload::read_DeviceFile(QByteArray& list) {
+    const Progress progress(driver_.events, Progress::Bar::Both);
+    const Answer opening = quietReadStep();
+    if (opening.code != err::none)
+        return opening.code;
+    if (opening.fields.size() <= dataField)
+        return err::answerNotByProtocol;
+    const qint64 told = parseInteger(opening.fields.value(sizeField)).value_or(0);
+    const qint64 size = told > 0 ? told : assumedListSize;
+
+    return readParts(list, [&](qint64 length, qint64 total) {
+        progress.report(Progress::Bar::First, total, size);
+        for (qint64 byte = 0; byte < length; ++byte)
+            progress.report(Progress::Bar::Second, byte, std::max<qint64>(length - 1, 1));
+    });
+}
+
+int JournalDownload::download_ListedFiles(const QList<ListedFile>& files, const QString& folder) {
+    const Progress progress(driver_.events, Progress::Bar::First);
+    if (files.isEmpty())
+        return err::noFilesForDownload;
+    qint64 done = 0;
+    for (const ListedFile& file : files) {
+        if (const int code = downloadFile(file, folder))
+            return code;
+        progress.report(++done, files.size());
+    }
+    return err::none;
+}
+
+int JournalDownload::downloadFile(const ListedFile& file, const QString& folder) {
+    if (driver_.state.cancelLoop)
+        return err::cancelledByUser;
+    if (const int code = select({file.name}))
+        return code;
+    qint64 size = 0;
+    if (const int code = get_DeviceFileState(size))
+        return code;
+    QByteArray contents;
+    if (const int code = read_DeviceFileContent(size, contents))
+        return code;
+    return write_DownloadedFile(folder, file.saveAs, contents);
+}
+
+int JournalDownload::get_DeviceFileState(qint64& size) {
+    const Answer opening = readStep();
+    if (opening.code != err::none)
+        return opening.code;
+    if (opening.fields.size() <= sizeField)
+        return err::answerNotByProtocol;
+    size = parseInteger(opening.fields[sizeField]).value_or(0);
+    return size > 0 ? err::none : err::general;
+}
+
+int JournalDownload::read_DeviceFileContent(qint64 size, QByteArray& contents) {
+    const Progress progress(driver_.events, Progress::Bar::Second);
+    const int code = readParts(contents, [&](qint64, qint64 total) { progress.report(total, size); });
+    return driver_.events.reportResult(code);
+}
+
+int JournalDownload::readParts(QByteArray& data, const std::function<void(qint64, qint64)>& onPart) {
+    Base64Decoder decoder;
+    while (!driver_.state.cancelLoop) {
+        const Answer answer = quietReadStep();
+        if (answer.code == err::deviceNoMoreData) {
+            const std::optional<QByteArray> whole = decoder.result();
+            data = whole.value_or(QByteArray());
+            return whole ? err::none : err::answerNotByProtocol;
+        }
+        if (answer.code != err::none)
+            return answer.code;
+        const QString part = answer.fields.value(dataField);
+        const qint64 before = decoder.size();
+        if (part.isEmpty() || !decoder.add(part))
+            return err::answerNotByProtocol;
+        onPart(decoder.size() - before, decoder.size());
+    }
+    return err::cancelledByUser;
+}
+
+/// Two fields ask for the list of a range, one for the file of that name.
+int JournalDownload::select(const QStringList& fields) {
+    QString output;
+    return driver_.commands.execute(cmd::taxAuthorityFiles, "0\t" + fields.join('\t') + '\t', output);
+}
+
+JournalDownload::Answer JournalDownload::readStep() {
+    QString output;
+    const int code = driver_.commands.execute(cmd::taxAuthorityFiles, "1\t", output);
+    return {code, driver_.dm.FiscalDevice1.answerFieldsList};
+}
+
+/// The end of the data comes as an error code, which is no reason for OnError.
+JournalDownload::Answer JournalDownload::quietReadStep() {
+    const QScopedValueRollback quiet(driver_.state.sendOnError, false);
+    return readStep();
+}
+
+} // namespace vexo

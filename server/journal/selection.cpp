@@ -1,0 +1,22 @@
+#include "server/journal/selection.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace vexo {
+
+void NumberRange::setFirst(int value) {
+    first = std::max(value, 1);
+    putInOrder();
+}
+
+void NumberRange::setLast(int value) {
+    last = value <= 0 && first < std::numeric_limits<int>::max() ? first + 1 : value;
+    putInOrder();
+}
+
+void NumberRange::putInOrder() {
+    last = std::max(first, last);
+}
+
+} // namespace vexo
