@@ -156,6 +156,9 @@ inline constexpr int folderAccessDenied = -43011;
 inline constexpr int targetFileMissing = -43012;
 inline constexpr int invalidFolderPath = -43076;
 
+// The file log's code for a file or folder that it can't use; it has no text.
+inline constexpr int accessDenied = -2147024891;
+
 // Answers of the device.
 inline constexpr int deviceInputOutput = -100001;
 inline constexpr int deviceNoMoreData = -100003;

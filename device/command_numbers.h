@@ -5,6 +5,8 @@
 
 namespace vexo::cmd {
 
+inline constexpr quint16 setDateTime = 61;
+inline constexpr quint16 readDateTime = 62;
 inline constexpr quint16 readStatus = 74;
 inline constexpr quint16 deviceInformation = 90;
 inline constexpr quint16 stampOperation = 127;

@@ -3,11 +3,23 @@
 namespace vexo {
 
 QString trimBlanks(QStringView text) {
-    while (!text.isEmpty() && text.front() <= u' ')
-        text = text.sliced(1);
-    while (!text.isEmpty() && text.back() <= u' ')
+    return withoutBlanks(text).toString();
+}
+
+QStringView withoutLeadingBlanks(QStringView text) {
+    while (!text.isEmpty() && text.front() <= ' ')
+        text = text.mid(1);
+    return text;
+}
+
+QStringView withoutTrailingBlanks(QStringView text) {
+    while (!text.isEmpty() && text.back() <= ' ')
         text.chop(1);
-    return text.toString();
+    return text;
+}
+
+QStringView withoutBlanks(QStringView text) {
+    return withoutTrailingBlanks(withoutLeadingBlanks(text));
 }
 
 } // namespace vexo

@@ -9,4 +9,9 @@ namespace vexo {
 /// character and leaves a non-breaking space.
 QString trimBlanks(QStringView text);
 
+// The same as views into the text, and for one end only.
+QStringView withoutLeadingBlanks(QStringView text);
+QStringView withoutTrailingBlanks(QStringView text);
+QStringView withoutBlanks(QStringView text);
+
 } // namespace vexo

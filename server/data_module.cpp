@@ -10,6 +10,19 @@ namespace vexo {
 Tdm::Tdm() {
     FiscalDevice1.Misc = &FDMisc1;
     FiscalDevice1.errContainer = &ErrContainer1;
+
+    ScriptEngine1.fiscalDevice = &FiscalDevice1;
+    ScriptEngine1.misc = &FDMisc1;
+    ScriptEngine1.eContainer = &ErrContainer1;
+
+    FD_Sniffer1.Misc = &FDMisc2;
+    FD_Sniffer1.Errors = &ErrContainer2;
+
+    TransactionQueue1.FiscalDevice = &FiscalDevice1;
+    TransactionQueue1.Misc = &FDMisc2;
+    TransactionQueue1.Errors = &ErrContainer2;
+    TransactionQueue1.Sniffer = &FD_Sniffer1;
+
     activate_Model(TDeviceModel::mc_NS_22);
     storeCode(openSettings());
 }

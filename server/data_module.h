@@ -4,6 +4,9 @@
 #include "common/error_container.h"
 #include "common/misc.h"
 #include "device/fiscal_device.h"
+#include "scripting/file_log.h"
+#include "scripting/script_engine.h"
+#include "scripting/transaction_queue.h"
 #include "server/settings.h"
 
 namespace vexo {
@@ -23,6 +26,13 @@ public:
     /// The object's last error, as clients read it.
     TErrContainer ErrContainer1;
     TFiscalDevice FiscalDevice1;
+    TScriptEngine ScriptEngine1;
+
+    TFDMisc FDMisc2;
+    /// Keeps the queue's codes apart from the object's last error.
+    TErrContainer ErrContainer2;
+    TFD_Sniffer FD_Sniffer1;
+    TTransactionQueue TransactionQueue1;
 
     int err_Code() const { return ErrContainer1.LastErrorCode(); }
     /// Makes `code` the last error, and returns it.

@@ -30,6 +30,11 @@ Events::Events(automation::Host& host, Tdm& dm, const ObjectState& state, Tracki
         if (switches().active_OnStatusChange)
             host_.OnStatusChange();
     };
+
+    TScriptEngine& scripts = dm.ScriptEngine1;
+    scripts.OnBeforeScryptExecute = [this](auto&&...) { beforeScriptExecute(); };
+    scripts.OnScriptRowExecute = [this](const auto&... row) { scriptRowExecuted(row...); };
+    scripts.OnAfterScryptExecute = [this](auto&&...) { afterScriptExecute(); };
 }
 
 const TEventsMode& Events::switches() const {

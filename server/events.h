@@ -19,7 +19,7 @@ struct TEventsMode;
 
 class Events {
 public:
-    /// Takes over the handlers of the data module's device engine.
+    /// Takes over the handlers of the data module's device engine and script interpreter.
     Events(automation::Host& host, Tdm& dm, const ObjectState& state, TrackingLog& log);
     Q_DISABLE_COPY_MOVE(Events)
 
@@ -39,10 +39,6 @@ public:
     int reportSavedField(int code, SettingsIndex index, const QString& field);
     int reportSavedByMethod(int code, SettingsIndex index, const QString& method);
 
-    void beforeScriptExecute();
-    void scriptRowExecuted(int row, int code, const QString& input, const QString& output);
-    void afterScriptExecute();
-
     void journalText(const QString& line);
 
 private:
@@ -53,6 +49,9 @@ private:
     bool framesAreWanted() const;
     void frameSent(const FrameReport& frame);
     void frameReceived(const FrameReport& frame);
+    void beforeScriptExecute();
+    void scriptRowExecuted(int row, int code, const QString& input, const QString& output);
+    void afterScriptExecute();
 
     automation::Host& host_;
     Tdm& dm_;
