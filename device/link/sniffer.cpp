@@ -1,5 +1,6 @@
 #include "device/link/sniffer.h"
 
+#include "device/secret_fields.h"
 #include "device/usable_folder.h"
 #include "platform/code_page.h"
 #include "platform/files.h"
@@ -135,7 +136,17 @@ TSniffer::Texts TSniffer::calculate_FullRows(TDataDirection dataDirection) const
 void TSniffer::logRows(TDataDirection direction) const {
     if (!saveToFile_ || !calc_FullRows)
         return;
-    const Texts rows = calculate_FullRows(direction);
+    Texts rows = calculate_FullRows(direction);
+    const Traffic& request = traffic(TDataDirection::toDevice);
+    if (involvesSecret(request.command, request.text)) {
+        // The hex row ends with the frame's header: even the checksum says something about a password.
+        const Traffic& recorded = traffic(direction);
+        const Texts headers = calculate_Headers(direction);
+        rows = {.hex = headers.hex + hexText(recorded.frame.header()),
+                .text = headers.text + (recorded.isAnswer
+                                            ? maskAnswer(request.command, request.text, recorded.text)
+                                            : maskRequest(request.command, request.text))};
+    }
     logThis(rows.text, false);
     logThis(rows.hex, false);
 }
@@ -145,7 +156,6 @@ void TSniffer::logThis(const QString& targetText, bool withDateTime) const {
         return;
     const QString line =
         withDateTime ? formatDateTime(QDateTime::currentDateTime()) + ':' + targetText : targetText;
-    // The rows are the frames as they travel, passwords included.
     const WriteResult written =
         appendToFile(logFolder_ + logFileName_, encodeText(joinLines({line})), FileAccess::OwnerOnly);
     if (!written)
