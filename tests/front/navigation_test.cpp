@@ -1,0 +1,64 @@
+#include "front/forms/navigation.h"
+#include "front/pages/page.h"
+#include "tests/front/front_rig.h"
+
+namespace vexo::test {
+namespace {
+
+class Navigation : public testing::TestWithParam<const char*>, public LoggedInFront {
+protected:
+    Navigation() : LoggedInFront(GetParam()) {}
+
+    std::span<const front::Node> nodes() const { return front::nodesOf(dataM.link.profile()); }
+};
+
+INSTANTIATE_TEST_SUITE_P(BothForms, Navigation, testing::Values("KT-71", "NS-37"));
+
+TEST_P(Navigation, EveryNodeShowsItsPageWithinTheWindowsWidthAndReadsItWithoutTrouble) {
+    for (const front::Node& node : nodes()) {
+        if (!form().page(node.page))
+            continue;
+        goTo(node.caption);
+        EXPECT_EQ(activePage(), node.page);
+        const QWidget* page = form().activePage();
+        EXPECT_LE(page->width(), page->parentWidget()->width()) << node.page;
+    }
+    EXPECT_LE(form().width(), 1024);
+    EXPECT_LE(form().height(), 768);
+    EXPECT_EQ(takeMessages(), QStringList());
+    EXPECT_EQ(errorLog(), "");
+}
+
+TEST_P(Navigation, TheClientVersionWithholdsTheServicePages) {
+    dataM.ClientVer = true;
+    QStringList withheld;
+    for (const front::Node& node : nodes()) {
+        goTo("Connect");
+        goTo(node.caption);
+        if (activePage() == "tsClientVersion")
+            withheld.append(node.caption);
+    }
+    EXPECT_EQ(withheld, dataM.link.isCurrencyPrinter()
+                            ? (QStringList{"VATs", "Fiscalization", "Service settings"})
+                            : (QStringList{"Fiscalization", "Service settings", "Anaf upload"}));
+}
+
+TEST_P(Navigation, TheStatusPageShowsTheBitsOfTheLastAnswerWithTheModelsOwnTexts) {
+    device.setStatusBit(2, 1);
+    click("mmRefresh");
+    device.clearRecords();
+    goTo("Device status");
+    EXPECT_TRUE(device.commands().isEmpty());
+    EXPECT_TRUE(isTicked("chbx_S2_1"));
+    EXPECT_TRUE(isTicked("chbx_S5_3"));
+    click("chbx_S1_2");
+    EXPECT_FALSE(isTicked("chbx_S1_2"));
+
+    for (quint8 byte = 0; byte < 8; ++byte)
+        for (quint8 bit = 0; bit < 8; ++bit)
+            EXPECT_EQ(text(QString("chbx_S%1_%2").arg(byte).arg(bit)).replace("&&", "&"),
+                      dataM.link.CSFP_ROU.get_SBit_Description(byte, bit));
+}
+
+} // namespace
+} // namespace vexo::test
