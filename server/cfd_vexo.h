@@ -29,9 +29,7 @@ public:
     Type name();                                                                                             \
     void put_##name(automation::Input<Type> Value);
 #define VEXO_METHOD(dispId, Result, name, doc, ...) Result name(VEXO_PARAMETERS(__VA_ARGS__));
-#define VEXO_BUILT_MEMBERS_ONLY
 #include "platform/automation/interface.def"
-#undef VEXO_BUILT_MEMBERS_ONLY
 
 private:
     /// Created again after DestroyInstance. It stays valid for as long as any member is running.
