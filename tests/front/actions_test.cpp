@@ -148,6 +148,7 @@ TEST(DeviceLink, AnNs64sProgressMovesTheGaugeAndStopCancelsTheEnginesLoop) {
 
     front::Answer answer;
     front.dataM.actions.run("read", [&] {
+        link.CSFP_ROU.put_JEDocumentType(client::TDocumentTypes::ejdt_All);
         link.CSFP_ROU.put_DocumentNumber_StartValue(1);
         link.CSFP_ROU.put_DocumentNumber_EndValue(5);
         int count = 0;
