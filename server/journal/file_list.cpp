@@ -36,7 +36,7 @@ QString resolved(const QFileInfo& file) {
 std::optional<QList<ListedFile>> parse_FileListXML(const QByteArray& document) {
     QXmlStreamReader xml(decodeText(document));
     QList<ListedFile> files;
-    if (enterChild(xml, u"list") && enterChild(xml, u"dir")) {
+    if (xml.readNextStartElement() && xml.name() == u"list" && enterChild(xml, u"dir")) {
         while (xml.readNextStartElement()) {
             const QXmlStreamAttributes attributes = xml.attributes();
             files.append({attributes.value("name").toString(), attributes.value("saveas").toString()});

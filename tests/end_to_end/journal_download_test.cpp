@@ -1,0 +1,183 @@
+#include "tests/end_to_end/progress_rig.h"
+
+#include <QDir>
+
+namespace vexo::test {
+namespace {
+
+struct JournalDownload : ProgressRig {
+    JournalDownload() { engine.set_Download_Path(folder); }
+
+    void offer(const QList<sim::TaxFile>& files) { device.state()->taxArchive.files = files; }
+    QStringList written() const { return QDir(folder).entryList(QDir::Files | QDir::Hidden); }
+
+    const QString folder = homePath("anaf/files");
+};
+
+TEST_F(JournalDownload, FetchesTheFilesOfAZRangeAndOfDatesByteForByte) {
+    for (int day = 1; day <= 3; ++day) {
+        device.state()->clock = QDateTime(QDate(2025, 3, day), QTime(20, 0));
+        device.sell("Paine", QString::number(day));
+        device.closeDay();
+    }
+    const QList<sim::TaxFile> files = device.state()->taxArchive.files;
+    ASSERT_EQ(files.size(), 3);
+
+    engine.cancel_Loop();
+    engine.put_zRange_StartValue(3);
+    EXPECT_EQ(engine.download_ANAF_ZRange(), 0);
+    EXPECT_EQ(written(), QStringList{files[2].saveAs});
+
+    engine.put_DateRange_StartValue("01-03-25 00:00:00");
+    engine.put_DateRange_EndValue("02-03-25 23:59:59");
+    forget();
+    EXPECT_EQ(engine.download_ANAF_DTRange(), 0);
+    EXPECT_EQ(device.texts(128).value(0), "0\t01-03-25 00:00:00\t02-03-25 23:59:59\t");
+    EXPECT_EQ(firstBar, "[ 100 ] [ 50 100 ]");
+    for (const sim::TaxFile& file : files)
+        EXPECT_EQ(contentsOf(folder + '/' + file.saveAs), file.contents);
+    EXPECT_EQ(engine.lastError_Code(), 0);
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(JournalDownload, JoinsPartsThatArePaddedOrCutAnywhere) {
+    offer({{"a", "a.p7b", sampleBytes(1000)}});
+    for (const auto& [partSize, cutsText] :
+         {std::pair{100, false}, {101, false}, {102, false}, {101, true}, {103, true}}) {
+        putFile(folder + "/a.p7b", sampleBytes(2000));
+        device.state()->taxArchive.partSize = partSize;
+        device.state()->taxArchive.cutsEncodedText = cutsText;
+        EXPECT_EQ(engine.download_ANAF_ZRange(), 0);
+        EXPECT_EQ(contentsOf(folder + "/a.p7b"), sampleBytes(1000)) << partSize;
+    }
+}
+
+TEST_F(JournalDownload, ShowsTheBytesOfTheListAndThePartsOfAFile) {
+    offer({{"a", "a", sampleBytes(4000)}});
+    EXPECT_EQ(engine.download_ANAF_ZRange(), 0);
+    EXPECT_TRUE(secondBar.endsWith(" 100 ] [ 76 100 ]")) << secondBar;
+
+    forget();
+    device.state()->taxArchive.listOverride = "<list/>";
+    device.state()->taxArchive.partSize = 3;
+    device.next(128).after(1).answer([](const sim::Request&, sim::DeviceState& state) {
+        state.taxArchive.transfer.value().announced = true;
+        return "0\tno size\t";
+    });
+    EXPECT_EQ(engine.download_ANAF_ZRange(), -33029);
+    EXPECT_EQ(firstBar, "[ 3 6 7 ] [ ]");
+    EXPECT_EQ(secondBar, "[ 0 50 100 0 50 100 0 ]");
+}
+
+TEST_F(JournalDownload, LeavesTheOldFileWholeWhicheverStepFails) {
+    enum Step { Request, ListSize, ListPart, ListEnd, Select, Size, FirstPart, SecondPart, End };
+    const struct {
+        Step step;
+        const char* answer;
+        int code;
+        bool firesOnError;
+    } cases[] = {
+        {Request, "-100005\t", -100005, true},
+        {ListSize, "-100003\t", -100003, false},
+        {ListSize, "0\t", -33028, true},
+        {ListPart, "0\t*!*!\t", -33028, true},
+        {ListPart, "-100003\t", -1, true},
+        {ListEnd, "-100001\t", -100001, true},
+        {Select, "-100001\t", -100001, true},
+        {Size, "-100003\t", -100003, true},
+        {Size, "0\t5\t", -33028, false},
+        {Size, "0\t\tfive\t", -1, false},
+        {Size, "0\t\t0\t", -1, false},
+        {FirstPart, "0\t\t", -33028, true},
+        {SecondPart, "0\tnot Base64!!\t", -33028, true},
+        {SecondPart, "-100001\t", -100001, true},
+        {End, "0\tYQ\t", -33028, true},
+    };
+    offer({{"a", "a.p7b", sampleBytes(4000)}});
+    putFile(folder + "/a.p7b", "old");
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.step << ' ' << each.answer);
+        forget();
+        device.next(128).after(each.step).answer(each.answer);
+        EXPECT_EQ(engine.download_ANAF_ZRange(), each.code);
+        EXPECT_EQ(engine.lastError_Code(), each.code);
+        EXPECT_EQ(errors, each.firesOnError ? QList{each.code} : QList<int>());
+        EXPECT_EQ(firstBar.count('['), firstBar.count(']'));
+        EXPECT_EQ(contentsOf(folder + "/a.p7b"), "old");
+    }
+}
+
+TEST_F(JournalDownload, NeverWritesIntoTheOldFile) {
+    offer({{"a", "a.p7b", "new"}});
+    QFile old(putFile(folder + "/a.p7b", "old"));
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(engine.download_ANAF_ZRange(), 0);
+    EXPECT_EQ(old.readAll(), "old");
+    EXPECT_EQ(contentsOf(folder + "/a.p7b"), "new");
+    EXPECT_EQ(written(), QStringList{"a.p7b"});
+}
+
+TEST_F(JournalDownload, WritesNothingOutsideItsFolder) {
+    const QString victim = putFile(folder + "-other/victim", "kept");
+    putFile(folder + "/sub/placeholder", "");
+    ASSERT_TRUE(QFile::link(victim, folder + "/link") && QFile::link(folder + "-other", folder + "/linked") &&
+                QFile::link(folder + "-other/new", folder + "/dangling"));
+    for (const QString& name :
+         QStringList{victim, "../files-other/victim", R"(sub\..\..\files-other\victim)", R"(\new)", "C:new",
+                     "link", "linked/new", "dangling", "missing/new", "sub", "..", ""}) {
+        offer({{"a", name, "new"}});
+        EXPECT_EQ(engine.download_ANAF_ZRange(), -33030) << name;
+    }
+    EXPECT_EQ(contentsOf(victim), "kept");
+    EXPECT_EQ(QDir(folder + "-other").entryList(QDir::Files), QStringList{"victim"});
+
+    offer({{"a", R"(sub\..inside)", "new"}});
+    EXPECT_EQ(engine.download_ANAF_ZRange(), 0);
+    EXPECT_EQ(contentsOf(folder + "/sub/..inside"), "new");
+}
+
+TEST_F(JournalDownload, CancelledKeepsOnlyTheFinishedFiles) {
+    offer({{"a", "a", sampleBytes(4000)}, {"b", "b", sampleBytes(5000)}});
+    const struct {
+        const QString& bar;
+        const char* moment;
+        QStringList files;
+    } cases[] = {
+        {firstBar, "[ 100", {}},
+        {secondBar, "[ 76", {}},
+        {firstBar, "[ 50", {"a"}},
+        {secondBar, "[ 61", {"a"}},
+    };
+    for (const auto& each : cases) {
+        forget();
+        cancelAt(each.bar, each.moment);
+        EXPECT_EQ(engine.download_ANAF_ZRange(), -33031) << each.moment;
+        EXPECT_EQ(written(), each.files);
+    }
+}
+
+TEST_F(JournalDownload, ASinkMayRunItsOwnCommandsMeanwhile) {
+    offer({{"a", "a", sampleBytes(7000)}});
+    engine.OnSecondProgress_Loop = [this](int) { command(62); };
+    engine.OnFirstProgress_Complete = [this] { command(999); };
+    EXPECT_EQ(engine.download_ANAF_ZRange(), 0);
+    EXPECT_EQ(engine.lastError_Code(), 0);
+    EXPECT_EQ(contentsOf(folder + "/a"), sampleBytes(7000));
+}
+
+TEST_F(JournalDownload, StoresWhyItCouldNotStart) {
+    const QString blocked = putFile(homePath("file"), "") + "/folder";
+    EXPECT_EQ(engine.set_Download_Path(blocked), 0);
+    EXPECT_EQ(engine.download_ANAF_ZRange(), -43011);
+    EXPECT_EQ(engine.lastError_Code(), -43011);
+
+    engine.DestroyInstance();
+    EXPECT_EQ(engine.download_Path(), blocked);
+    EXPECT_EQ(engine.download_ANAF_DTRange(), -33022);
+    EXPECT_EQ(engine.lastError_Code(), -33022);
+    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_TRUE(device.requests().isEmpty());
+}
+
+} // namespace
+} // namespace vexo::test
