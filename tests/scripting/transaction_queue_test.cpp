@@ -255,6 +255,16 @@ TEST_F(TransactionQueue, SaysWhatItCouldNotFind) {
     EXPECT_EQ(queue.add_Transaction(text), err::general);
 }
 
+TEST_F(TransactionQueue, ACopyInsertedInFrontIsFoundFirstAndHasNotRun) {
+    const QString header = add({"45"});
+    queue.execute_Transaction(header);
+    const THeadersItem& executed = *queue.Headers.List.GetItem(0);
+    queue.Headers.List.Insert(0).Assign(executed);
+    EXPECT_EQ(value(header, "INDEX") + value(header, "INTSTATUS") + itemValues(header, "INPUT"), "0045");
+    EXPECT_EQ(queue.delete_TransactionByHeader(header), err::none);
+    EXPECT_EQ(value(header, "INDEX") + value(header, "INTSTATUS"), "03");
+}
+
 TEST_F(TransactionQueue, KeepsOnlyTheNewestErrors) {
     queue.LastErrors.setLimit(5);
     queue.execute_Transaction("x");
