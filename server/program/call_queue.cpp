@@ -9,6 +9,7 @@ namespace {
 
 /// How long a member has the thread to itself. An ordinary command is done by then.
 constexpr auto turnLength = 100ms;
+constexpr auto retryInterval = 25ms;
 
 constexpr std::ptrdiff_t deepestForOneClient = 64;
 constexpr std::size_t deepestForAll = 256;
@@ -27,51 +28,58 @@ CallQueue::CallQueue(Server& server) : server_(server) {
 }
 
 void CallQueue::add(const QDBusMessage& call) {
-    waiting_.push_back({.call = call, .number = ++added_});
+    waiting_[call.service()].push_back({.call = call, .number = ++added_});
     runDueCalls();
 }
 
 void CallQueue::forget(const QString& client) {
-    std::erase_if(waiting_, [&](const Waiting& entry) { return entry.call.service() == client; });
+    waiting_.erase(client);
 }
 
 void CallQueue::runDueCalls() {
     // Calls that arrive meanwhile are left to the next round, or the member below would never go on.
-    const quint64 last = added_;
-    for (auto entry = waiting_.begin(); entry != waiting_.end() && entry->number <= last;) {
-        const Verdict verdict = verdictOn(entry->call);
-        if (verdict == Verdict::Wait) {
-            ++entry;
-            continue;
-        }
-        // A turn may have ended during this search, so the client's earlier calls are due as well.
-        const QString client = entry->call.service();
-        entry = std::find_if(waiting_.begin(), entry,
-                             [&](const Waiting& earlier) { return earlier.call.service() == client; });
-        const QDBusMessage call = entry->call;
-        waiting_.erase(entry);
-        if (verdict == Verdict::Run)
-            run(call);
+    const quint64 newest = added_;
+    while (const std::optional<QDBusMessage> call = takeOldestDue(newest)) {
+        if (nestsTooDeeply(call->service()))
+            server_.refuseAsTooDeep(*call);
         else
-            server_.refuseAsTooDeep(call);
-        entry = waiting_.begin();
+            run(*call);
     }
     if (!waiting_.empty() && (running_.empty() || !retry_.isActive()))
-        retry_.start(running_.empty() ? 0ms : turnLength / 4);
+        retry_.start(running_.empty() ? 0ms : retryInterval);
 }
 
-CallQueue::Verdict CallQueue::verdictOn(const QDBusMessage& call) const {
+std::optional<QDBusMessage> CallQueue::takeOldestDue(quint64 newest) {
+    auto oldest = waiting_.end();
+    for (auto line = waiting_.begin(); line != waiting_.end(); ++line) {
+        if (line->second.front().number <= newest && isDue(line->first)) {
+            oldest = line;
+            newest = line->second.front().number;
+        }
+    }
+    if (oldest == waiting_.end())
+        return std::nullopt;
+
+    const QDBusMessage call = oldest->second.front().call;
+    oldest->second.pop_front();
+    if (oldest->second.empty())
+        waiting_.erase(oldest);
+    return call;
+}
+
+bool CallQueue::isDue(const QString& client) const {
     if (running_.empty())
-        return Verdict::Run;
-
+        return true;
     const Running& innermost = running_.back();
-    const QString client = call.service();
-    const auto depth = std::ranges::count(running_, client, &Running::client);
-    if (depth >= deepestForOneClient || running_.size() >= deepestForAll)
-        return innermost.unwinding.hasExpired() ? Verdict::Refuse : Verdict::Wait;
+    if (nestsTooDeeply(client))
+        return innermost.unwinding.hasExpired();
+    return client == innermost.client || server_.hasSinkOf(innermost.objectPath, client) ||
+           innermost.turn.hasExpired();
+}
 
-    const bool mayBeAwaited = client == innermost.client || server_.hasSinkOf(innermost.objectPath, client);
-    return mayBeAwaited || innermost.turn.hasExpired() ? Verdict::Run : Verdict::Wait;
+bool CallQueue::nestsTooDeeply(const QString& client) const {
+    return running_.size() >= deepestForAll ||
+           std::ranges::count(running_, client, &Running::client) >= deepestForOneClient;
 }
 
 void CallQueue::run(const QDBusMessage& call) {
@@ -81,7 +89,7 @@ void CallQueue::run(const QDBusMessage& call) {
                         .unwinding = QDeadlineTimer(timeToUnwind)});
     // Those still waiting must get their chance should this call prove long.
     if (!waiting_.empty() && !retry_.isActive())
-        retry_.start(turnLength / 4);
+        retry_.start(retryInterval);
     server_.serve(call);
     running_.pop_back();
 }

@@ -12,7 +12,8 @@
 #include <QTimer>
 
 #include <deque>
-#include <functional>
+#include <map>
+#include <optional>
 #include <vector>
 
 namespace vexo {
@@ -35,8 +36,6 @@ public:
     void forget(const QString& client);
 
 private:
-    enum class Verdict { Run, Wait, Refuse };
-
     struct Waiting {
         QDBusMessage call;
         quint64 number;
@@ -52,11 +51,14 @@ private:
     };
 
     void runDueCalls();
-    Verdict verdictOn(const QDBusMessage& call) const;
+    std::optional<QDBusMessage> takeOldestDue(quint64 newest);
+    bool isDue(const QString& client) const;
+    bool nestsTooDeeply(const QString& client) const;
     void run(const QDBusMessage& call);
 
     Server& server_;
-    std::deque<Waiting> waiting_;
+    /// By client; no line is empty.
+    std::map<QString, std::deque<Waiting>> waiting_;
     std::vector<Running> running_;
     quint64 added_ = 0;
     QTimer retry_;

@@ -17,6 +17,9 @@ using namespace automation;
 
 /// The bus also starts the engine for a caller that only looks at it and never creates an object.
 constexpr auto waitForFirstObject = 10s;
+/// Many bindings address the process that had the name when they looked it up. A client that releases its
+/// object and at once asks for another would race with the engine's end.
+constexpr auto waitForNextObject = 300ms;
 
 } // namespace
 
@@ -63,6 +66,9 @@ QString EngineService::introspect(const QString& path) const {
 }
 
 bool EngineService::handleMessage(const QDBusMessage& call, const QDBusConnection&) {
+    if (!hasObjects() && unused_.remainingTimeAsDuration() < waitForNextObject)
+        unused_.start(waitForNextObject);
+
     const bool introspects = call.member() == "Introspect" &&
                              isFor(call, QLatin1StringView("org.freedesktop.DBus.Introspectable"));
     if (introspects && (call.path() == factoryPath || objects_.contains(call.path())))
@@ -147,7 +153,7 @@ void EngineService::destroyFinishedObjects() {
     const auto destroyed =
         std::erase_if(objects_, [](const auto& entry) { return entry.second->isFinished(); });
     if (destroyed > 0 && objects_.empty())
-        unused_.start(0ms);
+        unused_.start(waitForNextObject);
 }
 
 void EngineService::retireIfUnused() {

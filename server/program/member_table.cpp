@@ -1,6 +1,5 @@
 #include "server/program/member_table.h"
 
-#include "platform/automation/enumerations.h"
 #include "platform/automation/parameters.h"
 #include "platform/automation/wire.h"
 #include "server/cfd_vexo.h"
@@ -36,18 +35,13 @@ Invoker invokerOf(Result (*member)(TCFD_VEXO&, Parameters...)) {
     return {.signature = signature, .invoke = invoke};
 }
 
-template <class Object>
 MemberTable buildTable() {
-    using automation::TCodeType, automation::TDeviceModel, automation::TDeviceType,
-        automation::TDocumentTypes, automation::TScriptType, automation::TTransportProtocol,
-        automation::TVexoLanguage;
     MemberTable table;
 #define VEXO_ADD(list, name, Result, member, ...)                                                            \
-    if constexpr (requires { &Object::member; })                                                             \
-        table.list[#name] =                                                                                  \
-            invokerOf(+[](Object& object __VA_OPT__(, ) VEXO_PARAMETERS(__VA_ARGS__)) -> Result {            \
-                return object.member(VEXO_ARGUMENTS(__VA_ARGS__));                                           \
-            });
+    table.list[#name] =                                                                                      \
+        invokerOf(+[](TCFD_VEXO& object __VA_OPT__(, ) VEXO_PARAMETERS(__VA_ARGS__)) -> Result {             \
+            return object.member(VEXO_ARGUMENTS(__VA_ARGS__));                                               \
+        });
 #define VEXO_READ(dispId, Type, name, doc) VEXO_ADD(getters, name, Type, name)
 #define VEXO_READ_WRITE(dispId, Type, name, doc)                                                             \
     VEXO_ADD(getters, name, Type, name)                                                                      \
@@ -60,7 +54,7 @@ MemberTable buildTable() {
 } // namespace
 
 const MemberTable& memberTable() {
-    static const MemberTable table = buildTable<TCFD_VEXO>();
+    static const MemberTable table = buildTable();
     return table;
 }
 

@@ -85,6 +85,15 @@ TEST(EngineProgram, StartedByTheUserOutlivesItsObjectsAndRefusesASecondEngine) {
     EXPECT_EQ(first.exitCode(), 0) << first.readAllStandardError().toStdString();
 }
 
+TEST(EngineProgram, ServesWithoutWindowsWhenTheDisplayIsDead) {
+    qputenv("DISPLAY", "/nowhere:0");
+    const auto restore = qScopeGuard([] { qunsetenv("DISPLAY"); });
+    ConnectedRig rig;
+
+    EXPECT_EQ(rig.engine.execute_Script_V1(client::TScriptType::KS, "^Change the paper"), 0);
+    EXPECT_TRUE(rig.bus.engineOutput().contains("Change the paper"));
+}
+
 TEST(EngineProgram, SaysSoWhenThereIsNoBus) {
     const Outcome outcome = run("--embedding");
     EXPECT_EQ(outcome.exitCode, 1);

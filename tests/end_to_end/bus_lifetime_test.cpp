@@ -1,0 +1,115 @@
+#include "platform/folders.h"
+#include "tests/end_to_end/raw_client.h"
+#include "tests/rig/rig.h"
+#include "tests/support/testing.h"
+
+#include <QTimer>
+
+#include <csignal>
+
+namespace vexo::test {
+namespace {
+
+class BusLifetime : public testing::Test, protected Rig {
+protected:
+    void open(RawClient& client) {
+        ASSERT_EQ(client.result("set_TCPIP", {"127.0.0.1", QVariant::fromValue(device.listen())}), 0);
+        ASSERT_EQ(client.result("open_Connection"), 0);
+        device.clearRecords();
+    }
+
+    static QByteArray settings() { return contentsOf(dataFolder() + "/VEXO/Settings/settings.ini"); }
+};
+
+TEST_F(BusLifetime, ObjectsAreIndependentAndTheEngineEndsWithTheLast) {
+    RawClient first;
+    RawClient second;
+    first.result("set_RS232", {3, 9600});
+    EXPECT_EQ(second.get("rs232_ComPort"), 1);
+
+    first.release();
+    EXPECT_TRUE(settings().contains("ComPort=3")) << "saved by the time Release returns";
+    EXPECT_NE(first.call("close_Connection").errorName(), "");
+    EXPECT_EQ(second.get("rs232_ComPort"), 1);
+
+    second.result("set_RS232", {4, 9600});
+    second.vanish();
+    EXPECT_TRUE(bus.engineEnds());
+    EXPECT_TRUE(settings().contains("ComPort=4"));
+}
+
+TEST_F(BusLifetime, ACallerThatMeetsAnEndingEngineStillGetsAnObject) {
+    RawClient client;
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_EQ(client.release().errorName(), "");
+
+        // The frozen engine wakes up with its time to end overdue and a request on its way.
+        const auto pid = static_cast<pid_t>(bus.enginePid());
+        const auto signal = [pid](int number) {
+            if (pid > 0)
+                kill(pid, number);
+        };
+        signal(SIGSTOP);
+        QTimer::singleShot(std::chrono::milliseconds(500), [signal] { signal(SIGCONT); });
+        ASSERT_EQ(client.obtain().errorName(), "");
+    }
+}
+
+TEST_F(BusLifetime, ARegisteredObjectIsSharedUntilDestroyInstance) {
+    RawClient owner;
+    RawClient guest;
+    RawClient unshared;
+    unshared.obtain();
+    EXPECT_EQ(guest.obtain("GetActiveObject").errorName(), "org.vexo.Error.NotRunning");
+
+    shareNewObjects();
+    owner.put("zRange_EndValue", 42);
+    guest.obtain("GetActiveObject");
+    owner.release();
+    EXPECT_EQ(guest.get("zRange_EndValue"), 42);
+    EXPECT_EQ(owner.call("cancel_Loop").errorName(), "org.freedesktop.DBus.Error.AccessDenied");
+
+    guest.call("DestroyInstance");
+    EXPECT_EQ(owner.obtain("GetActiveObject").errorName(), "org.vexo.Error.NotRunning");
+}
+
+TEST_F(BusLifetime, TheRunningObjectTableKeepsNoObjectAlive) {
+    RawClient keeper;
+    keeper.obtain();
+    shareNewObjects();
+    RawClient owner;
+    owner.obtain();
+    owner.release();
+
+    EXPECT_EQ(owner.obtain("GetActiveObject").errorName(), "org.vexo.Error.NotRunning");
+}
+
+TEST_F(BusLifetime, AReleaseFromInsideAnEventTakesEffectWhenTheMemberEnds) {
+    RawClient client;
+    open(client);
+    client.advise();
+    client.onEvent = [&](const QDBusMessage& event) {
+        EXPECT_EQ(client.release().errorName(), "");
+        client.reply(event.createReply());
+    };
+
+    EXPECT_EQ(client.result("execute_Command", {62, "", ""}), 0);
+    EXPECT_EQ(client.events.size(), 1);
+    EXPECT_TRUE(bus.engineEnds());
+}
+
+TEST_F(BusLifetime, AnEndlessScriptOfAKilledClientDoesNotKeepTheEngine) {
+    RawClient client;
+    open(client);
+    client.send("execute_Script_V1", {0, ":again\n62\n#20\ngoto:again"});
+    ASSERT_TRUE(eventually([&] { return device.texts(62).size() > 1; }));
+    EXPECT_EQ(engine.codePage(), 1250U) << "other clients are served while it runs";
+    engine.Disconnect();
+
+    client.vanish();
+
+    EXPECT_TRUE(bus.engineEnds());
+}
+
+} // namespace
+} // namespace vexo::test
