@@ -87,8 +87,10 @@ void ActionRunner::lock() {
     busy_ = true;
     sinceServed_.start();
     for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->isVisible())
+        if (window->isVisible()) {
             lockedWindows_.append(window);
+            window->setCursor(Qt::BusyCursor);
+        }
     // Left to itself, a button that is disabled passes the focus on to some edit.
     focusedButton_ = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
     if (focusedButton_)
@@ -99,7 +101,9 @@ void ActionRunner::lock() {
 
 void ActionRunner::unlock() {
     qApp->removeEventFilter(this);
-    lockedWindows_.clear();
+    for (QWidget* window : std::exchange(lockedWindows_, {}))
+        if (window)
+            window->unsetCursor();
     busy_ = false;
     stopRequested_ = false;
     Q_EMIT busyChanged(false);

@@ -71,8 +71,15 @@ void FormFrame::buildTree() {
     }
 
     const auto tvMainChange = [this] {
-        if (tvMain->isEnabled())
-            dataM.actions.run("tvMainChange", [this] { navigate_ToSelectedPage(); });
+        if (!tvMain->isEnabled())
+            return;
+        if (tvMain->selectedItems().isEmpty()) {
+            // A click below the last node must not leave the page without one.
+            const QSignalBlocker quiet(tvMain);
+            tvMain->setCurrentItem(tvMain->currentItem());
+            return;
+        }
+        dataM.actions.run("tvMainChange", [this] { navigate_ToSelectedPage(); });
     };
     // Queued, so that the tree is done with the click before the page is read.
     connect(tvMain, &QTreeWidget::itemSelectionChanged, this, tvMainChange, Qt::QueuedConnection);

@@ -31,10 +31,8 @@ std::optional<int> portNumber(const QString& item) {
 
 ConnectPage::ConnectPage(const PageContext& context)
     : Page(context, "tsConnect", "Connect"), btnConnect_(new Button(actions, "btnConnect", {})) {
-    if (!isCurrencyForm()) {
-        add(makeTransportGroup());
-        add(makeLoginGroup());
-    }
+    if (!isCurrencyForm())
+        add(columns({makeTransportGroup(), makeLoginGroup()}));
     add(row({btnConnect_}));
     ConnectPage::connectionChanged(false);
 }
@@ -56,7 +54,6 @@ Group* ConnectPage::makeTransportGroup() {
         makeEdit("ed_LANPort",
                  {.text = QString::number(defaultLanPort), .digitsOnly = true, .alignRight = true}),
         "lb_LANPort");
-    ed_IPAddress_->setMaximumWidth(2 * ed_LANPort_->maximumWidth());
 
     connect(cbx_TransportProtocol_, &QComboBox::currentIndexChanged, this,
             &ConnectPage::apply_TransportProtocol);

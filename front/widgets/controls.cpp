@@ -15,6 +15,7 @@ namespace {
 
 constexpr int longestNarrowText = 12;
 constexpr int narrowEditWidth = 14;
+constexpr int narrowComboLength = 10;
 
 template <typename Control>
 Control* named(const QString& name, Control* control) {
@@ -95,7 +96,7 @@ QLineEdit* makeEdit(const QString& name, const EditOptions& options) {
 QComboBox* makeCombo(const QString& name, const QStringList& items, int selected) {
     auto* combo = named(name, new QComboBox);
     combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    combo->setMinimumContentsLength(narrowEditWidth / 2);
+    combo->setMinimumContentsLength(narrowComboLength);
     combo->addItems(items);
     combo->setCurrentIndex(selected);
     return combo;

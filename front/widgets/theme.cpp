@@ -13,11 +13,14 @@ QGroupBox { background: #ffffff; border: 1px solid #d5dae1; border-radius: 5px; 
 QGroupBox[titled="true"] { margin-top: 1.6em; font-weight: bold; }
 QGroupBox::title { subcontrol-origin: margin; left: 2px; top: 0.2em; color: #3c4858; }
 QPushButton { padding: 5px 14px; }
+#btnConnect:enabled { background: #1f5fa8; color: #ffffff; border: 1px solid #17497f; border-radius: 3px; }
+#btnConnect:enabled:hover, #btnConnect:enabled:focus { background: #2a72c4; }
 QLabel[role="title"] { color: #1b2a3d; font-size: 15pt; }
 QStatusBar { border-top: 1px solid #d5dae1; }
 QStatusBar::item { border: none; }
-#tvMain { background: #e9edf2; border: none; border-right: 1px solid #d5dae1; outline: none; }
-#tvMain::item { padding: 3px 4px; }
+#tvMain { background: #e9edf2; border: none; border-right: 1px solid #d5dae1; outline: none; padding: 8px; }
+#tvMain::item { padding: 3px 4px; border: none; }
+#tvMain::branch { background: #e9edf2; }
 #tvMain::item:hover:enabled { background: #dbe3ed; }
 #tvMain::item:selected:enabled { background: #1f5fa8; color: #ffffff; }
 #tvMain::item:selected:disabled { background: transparent; color: #9aa3ae; }
