@@ -35,7 +35,7 @@ protected:
 } // namespace
 
 FormFrame::FormFrame(TdataM& dataM, Profile profile, const QString& name)
-    : dataM(dataM), tvMain(new QTreeWidget), profile_(profile), pcMain_(new QStackedWidget),
+    : dataM(dataM), profile_(profile), tvMain_(new QTreeWidget), pcMain_(new QStackedWidget),
       mmRefresh_(new QAction("Refresh data", this)), messagePanel_(makeLabel({})) {
     setObjectName(name);
     setWindowTitle("VEXO Front application");
@@ -43,7 +43,7 @@ FormFrame::FormFrame(TdataM& dataM, Profile profile, const QString& name)
     auto* halves = new QHBoxLayout(centralWidget());
     halves->setContentsMargins({});
     halves->setSpacing(0);
-    halves->addWidget(tvMain);
+    halves->addWidget(tvMain_);
     halves->addWidget(pcMain_, 1);
 
     buildTree();
@@ -54,35 +54,35 @@ FormFrame::FormFrame(TdataM& dataM, Profile profile, const QString& name)
 }
 
 void FormFrame::buildTree() {
-    tvMain->setObjectName("tvMain");
-    tvMain->setHeaderHidden(true);
-    tvMain->setRootIsDecorated(false);
-    tvMain->setItemsExpandable(false);
-    tvMain->setIndentation(14);
-    tvMain->setItemDelegate(new BoldRoots(tvMain));
-    tvMain->setFixedWidth(treeWidth);
+    tvMain_->setObjectName("tvMain");
+    tvMain_->setHeaderHidden(true);
+    tvMain_->setRootIsDecorated(false);
+    tvMain_->setItemsExpandable(false);
+    tvMain_->setIndentation(14);
+    tvMain_->setItemDelegate(new BoldRoots(tvMain_));
+    tvMain_->setFixedWidth(treeWidth);
 
     QTreeWidgetItem* root = nullptr;
     for (const Node& node : nodesOf(profile_)) {
         if (node.root)
-            root = new QTreeWidgetItem(tvMain, {node.caption});
+            root = new QTreeWidgetItem(tvMain_, {node.caption});
         else
             new QTreeWidgetItem(root, {node.caption});
     }
 
     const auto tvMainChange = [this] {
-        if (!tvMain->isEnabled())
+        if (!tvMain_->isEnabled())
             return;
-        if (tvMain->selectedItems().isEmpty()) {
+        if (tvMain_->selectedItems().isEmpty()) {
             // A click below the last node must not leave the page without one.
-            const QSignalBlocker quiet(tvMain);
-            tvMain->setCurrentItem(tvMain->currentItem());
+            const QSignalBlocker quiet(tvMain_);
+            tvMain_->setCurrentItem(tvMain_->currentItem());
             return;
         }
         dataM.actions.run("tvMainChange", [this] { navigate_ToSelectedPage(); });
     };
     // Queued, so that the tree is done with the click before the page is read.
-    connect(tvMain, &QTreeWidget::itemSelectionChanged, this, tvMainChange, Qt::QueuedConnection);
+    connect(tvMain_, &QTreeWidget::itemSelectionChanged, this, tvMainChange, Qt::QueuedConnection);
 }
 
 void FormFrame::buildPages() {
@@ -159,12 +159,12 @@ ConnectPage& FormFrame::connectPage() const {
 
 void FormFrame::showConnectionState(bool connected) {
     mmRefresh_->setEnabled(connected);
-    tvMain->setEnabled(connected);
+    tvMain_->setEnabled(connected);
     if (connected) {
-        tvMain->expandAll();
-        tvMain->setFocus();
+        expandTree();
+        tvMain_->setFocus();
     } else {
-        tvMain->collapseAll();
+        tvMain_->collapseAll();
         showPage("tsConnect");
     }
     for (Page* page : pages_) {
@@ -173,10 +173,17 @@ void FormFrame::showConnectionState(bool connected) {
     }
 }
 
+void FormFrame::expandTree() {
+    constexpr int padding = 20;
+    tvMain_->expandAll();
+    const QAbstractItemView* view = tvMain_;
+    tvMain_->setFixedWidth(std::max(treeWidth, view->sizeHintForColumn(0) + padding));
+}
+
 void FormFrame::openFirstPage() {
     {
-        const QSignalBlocker quiet(tvMain);
-        tvMain->setCurrentItem(tvMain->topLevelItem(0));
+        const QSignalBlocker quiet(tvMain_);
+        tvMain_->setCurrentItem(tvMain_->topLevelItem(0));
     }
     navigate_ToSelectedPage();
     if (statusText().isEmpty())
@@ -184,7 +191,7 @@ void FormFrame::openFirstPage() {
 }
 
 const Node* FormFrame::selectedNode() const {
-    QTreeWidgetItemIterator item(tvMain);
+    QTreeWidgetItemIterator item(tvMain_);
     for (const Node& node : nodesOf(profile_)) {
         if (!*item)
             break;

@@ -34,8 +34,10 @@ public:
 protected:
     FormFrame(TdataM& dataM, Profile profile, const QString& name);
 
+    /// Also widens the tree for captions that a translation has made longer.
+    void expandTree();
+
     TdataM& dataM;
-    QTreeWidget* const tvMain;
 
 private:
     void buildTree();
@@ -50,6 +52,7 @@ private:
     void showStatus(const QString& text);
 
     const Profile profile_;
+    QTreeWidget* tvMain_;
     QStackedWidget* pcMain_;
     QList<Page*> pages_;
     QAction* mmRefresh_;

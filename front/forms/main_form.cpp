@@ -8,7 +8,6 @@
 
 #include <QCloseEvent>
 #include <QDir>
-#include <QTreeWidget>
 
 namespace vexo::front {
 namespace {
@@ -17,6 +16,15 @@ void get_Folders() {
     for (const QString& folder : {documentsFolder(), dataFolder()})
         if (!QDir().mkpath(folder))
             throw Error("get_Folders:Can't create the folder " + folder);
+}
+
+/// The new window comes first, so that the program is never without one.
+void replaceWindow(QWidget& leaving, QWidget& coming) {
+    coming.resize(leaving.size());
+    coming.setWindowState(leaving.windowState());
+    coming.show();
+    coming.move(leaving.pos());
+    leaving.hide();
 }
 
 } // namespace
@@ -48,7 +56,7 @@ void TfmMain::init_Language(bool exportFirst) {
 void TfmMain::showEvent(QShowEvent* event) {
     if (event->spontaneous() || connected_)
         return;
-    tvMain->expandAll();
+    expandTree();
     // Queued, so that the window is up while the engine starts.
     const auto fill = [this] {
         if (!connected_)
@@ -88,9 +96,7 @@ void TfmMain::setConnected(bool connected) {
 }
 
 void TfmMain::switchToCurrencyForm() {
-    currencyForm_.restoreGeometry(saveGeometry());
-    currencyForm_.show();
-    hide();
+    replaceWindow(*this, currencyForm_);
     dataM.actions.run("FormShow", [this] {
         currencyForm_.showConnectionState(true);
         currencyForm_.openFirstPage();
@@ -98,8 +104,8 @@ void TfmMain::switchToCurrencyForm() {
 }
 
 void TfmMain::logOut() {
-    show();
-    currencyForm_.hide();
+    if (currencyForm_.isVisible())
+        replaceWindow(currencyForm_, *this);
     if (dataM.actions.isBusy())
         destroyFP();
     else

@@ -7,6 +7,10 @@
 namespace vexo::front {
 namespace {
 
+constexpr int statusBitsIntervalMs = 100;
+constexpr const char* engineLostMessage =
+    "The connection to the driver was lost. Please disconnect and connect again.";
+
 QString indexField(std::optional<int> index) {
     return index ? QString::number(*index) : QString();
 }
@@ -31,6 +35,7 @@ QList<Value> askEachBit(client::TCFD_VEXO& engine,
 DeviceLink::DeviceLink(ActionRunner& actions) : actions_(actions) {
     // Safe because every call is made inside an action, which lets through only what may interrupt it.
     CSFP_ROU.acceptsUserInput = true;
+    sinceStatusBits_.start();
     handleEngineEvents();
     connect(&actions, &ActionRunner::stopRequested, this, &DeviceLink::cancelEngineLoop);
     connect(&actions, &ActionRunner::engineFailed, this, [this] { StatusUpdate(engineFailure()); });
@@ -68,6 +73,8 @@ Answer DeviceLink::call(const std::function<int()>& member) {
         answer = CSFP_ROU.isAttached() ? Answer{.code = err::general, .message = error.message()}
                                        : engineFailure();
     }
+    if (sinceStatusBits_.hasExpired(statusBitsIntervalMs))
+        refreshStatusBoxes();
     return StatusUpdate(answer);
 }
 
@@ -84,23 +91,27 @@ Answer DeviceLink::engineFailure() {
     Q_EMIT firstProgress.completed();
     Q_EMIT secondProgress.completed();
     return {.code = err::general,
-            .message = lost_ ? "The connection to the driver was lost. Please disconnect and connect again."
-                             : "The driver could not carry out the operation."};
+            .message = lost_ ? engineLostMessage : "The driver could not carry out the operation."};
 }
 
 StatusBits DeviceLink::statusBits() {
-    if (std::exchange(statusBitsStale_, false) && CSFP_ROU.isAttached()) {
-        const QList<bool> states = askEachBit(CSFP_ROU, &client::Pipeline::get_SBit_State);
-        for (qsizetype position = 0; position < states.size(); ++position)
-            statusBits_[position] = states[position];
-        Q_EMIT statusBitsChanged(statusBits_);
-    }
+    if (!statusBitsStale_)
+        return statusBits_;
+    if (!CSFP_ROU.isAttached())
+        throw client::CallError({}, engineLostMessage);
+    const QList<bool> states = askEachBit(CSFP_ROU, &client::Pipeline::get_SBit_State);
+    for (qsizetype position = 0; position < states.size(); ++position)
+        statusBits_[position] = states[position];
+    statusBitsStale_ = false;
+    Q_EMIT statusBitsChanged(statusBits_);
     return statusBits_;
 }
 
 void DeviceLink::refreshStatusBoxes() {
+    sinceStatusBits_.start();
     try {
-        statusBits();
+        if (CSFP_ROU.isAttached())
+            statusBits();
     } catch (const client::CallError& error) {
         logError(exceptionText("refreshStatusBoxes", error.message()));
     }
@@ -128,6 +139,7 @@ void DeviceLink::close() {
         // An engine that is gone has closed the port too.
     }
     CSFP_ROU.Disconnect();
+    statusBitsStale_ = false;
 }
 
 void DeviceLink::handleEngineEvents() {

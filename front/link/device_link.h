@@ -7,6 +7,7 @@
 #include "front/link/commands.h"
 #include "front/link/model_traits.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 
 #include <bitset>
@@ -70,9 +71,9 @@ public:
     /// anew helps.
     bool isLost() const { return lost_; }
 
-    /// The bits of the device's last answer. They are fetched when asked for and at the end of every action,
-    /// so a loop of commands pays nothing for them. Throws `client::CallError` when the engine dies
-    /// meanwhile.
+    /// The bits of the device's last answer. They are fetched when asked for, at the end of every action and
+    /// at most ten times a second in between. Throws `client::CallError` rather than give
+    /// the bits of an earlier answer when the engine has died.
     StatusBits statusBits();
     bool isSet(StatusBit bit) { return statusBits()[bit.position()]; }
     /// What the bits mean on the connected model, by `StatusBit::position`.
@@ -115,6 +116,7 @@ private:
     TDeviceModel model_ = TDeviceModel::mc_Unknown;
     ModelTraits traits_;
     StatusBits statusBits_;
+    QElapsedTimer sinceStatusBits_;
     bool statusBitsStale_ = false;
     bool lost_ = false;
 };

@@ -3,20 +3,43 @@
 #include "front/widgets/controls.h"
 
 #include <QFormLayout>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 namespace vexo::front {
 namespace {
 
-/// Shows a state; the user can't change it, and a long text gives way instead of widening the page.
+/// Shows a state that the user can't change, and wraps a long text.
 class StatusBox : public QCheckBox {
 public:
     StatusBox() {
         setFocusPolicy(Qt::NoFocus);
-        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+    }
+
+    int heightForWidth(int width) const override {
+        const QRect room(0, 0, width - textLeft, 0);
+        return std::max(sizeHint().height(),
+                        fontMetrics().boundingRect(room, textFlags, text()).height() + 4);
     }
 
 protected:
     void nextCheckState() override {}
+
+    void paintEvent(QPaintEvent*) override {
+        QStyleOptionButton indicator;
+        initStyleOption(&indicator);
+        indicator.text.clear();
+        QStylePainter painter(this);
+        painter.drawControl(QStyle::CE_CheckBox, indicator);
+        painter.drawText(rect().adjusted(textLeft, 0, 0, 0), textFlags, text());
+    }
+
+private:
+    static constexpr int textLeft = 20;
+    static constexpr int textFlags = int{Qt::AlignVCenter} | Qt::TextWordWrap;
 };
 
 } // namespace
@@ -43,10 +66,8 @@ void StatusPage::connectionChanged(bool connected) {
     if (!connected)
         return;
     const QStringList descriptions = link.statusBitDescriptions();
-    for (qsizetype position = 0; position < descriptions.size(); ++position) {
-        boxes_[position]->setText(QString(descriptions[position]).replace("&", "&&"));
-        boxes_[position]->setToolTip(descriptions[position].toHtmlEscaped());
-    }
+    for (qsizetype position = 0; position < descriptions.size(); ++position)
+        boxes_[position]->setText(descriptions[position]);
 }
 
 void StatusPage::showBits(StatusBits bits) {

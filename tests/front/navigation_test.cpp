@@ -56,7 +56,7 @@ TEST_P(Navigation, TheStatusPageShowsTheBitsOfTheLastAnswerWithTheModelsOwnTexts
 
     for (quint8 byte = 0; byte < 8; ++byte)
         for (quint8 bit = 0; bit < 8; ++bit)
-            EXPECT_EQ(text(QString("chbx_S%1_%2").arg(byte).arg(bit)).replace("&&", "&"),
+            EXPECT_EQ(text(QString("chbx_S%1_%2").arg(byte).arg(bit)),
                       dataM.link.CSFP_ROU.get_SBit_Description(byte, bit));
 }
 
