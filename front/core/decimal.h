@@ -50,7 +50,8 @@ public:
     Decimal operator-(Decimal other) const;
     Decimal& operator+=(Decimal other) { return *this = *this + other; }
     Decimal& operator-=(Decimal other) { return *this = *this - other; }
-    friend auto operator<=>(Decimal, Decimal) = default;
+    friend bool operator==(Decimal, Decimal) = default;
+    friend std::strong_ordering operator<=>(Decimal a, Decimal b) { return a.units_ <=> b.units_; }
 
 private:
     qint64 units_ = 0;
