@@ -20,7 +20,6 @@ QString defaultOperatorPassword() {
 }
 
 QStringList operatorNames() {
-    constexpr int operatorCount = 30;
     QStringList names;
     for (int number = 1; number <= operatorCount; ++number)
         names.append("Operator " + QString::number(number));

@@ -55,6 +55,8 @@ Q_SIGNALS:
 /// What password edits show at first: $VEXO_OPERATOR_PASSWORD, or the devices' factory password.
 QString defaultOperatorPassword();
 
+inline constexpr int operatorCount = 30;
+
 /// "Operator 1" to "Operator 30".
 QStringList operatorNames();
 

@@ -3,6 +3,18 @@
 #include "front/pages/client_version_page.h"
 #include "front/pages/connect_page.h"
 #include "front/pages/date_time_page.h"
+#include "front/pages/settings/currency_page.h"
+#include "front/pages/settings/device_config_page.h"
+#include "front/pages/settings/fiscalization_page.h"
+#include "front/pages/settings/header_footer_page.h"
+#include "front/pages/settings/keys_page.h"
+#include "front/pages/settings/list_pages.h"
+#include "front/pages/settings/network_page.h"
+#include "front/pages/settings/operators_page.h"
+#include "front/pages/settings/payments_page.h"
+#include "front/pages/settings/print_config_page.h"
+#include "front/pages/settings/service_page.h"
+#include "front/pages/settings/vat_page.h"
 #include "front/pages/status_page.h"
 
 namespace vexo::front {
@@ -22,6 +34,21 @@ Page* make(const PageContext& context) {
 const PageType pageTypes[] = {
     // Settings
     {.make = make<DateTimePage>},
+    {.make = make<HeaderFooterPage>},
+    {.make = make<DeviceConfigPage>},
+    {.make = make<PrintConfigPage>},
+    {.make = make<VatPage>},
+    {.make = make<FiscalizationPage>},
+    {.make = make<ServicePage>},
+    {.make = make<NetworkPage>},
+    {.make = make<ItemGroupsPage>, .onlyFor = Profile::Main},
+    {.make = make<DepartmentsPage>, .onlyFor = Profile::Main},
+    {.make = make<CurrenciesPage>, .onlyFor = Profile::CurrencyExchange},
+    {.make = make<OperatorsPage>},
+    {.make = make<PaymentsPage>},
+    {.make = make<CurrencyPage>, .onlyFor = Profile::Main},
+    {.make = make<MeasureUnitsPage>, .onlyFor = Profile::Main},
+    {.make = make<KeysPage>, .onlyFor = Profile::Main},
 
     // Reports and files
 

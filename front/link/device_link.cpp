@@ -79,10 +79,16 @@ Answer DeviceLink::call(const std::function<int()>& member) {
 }
 
 Answer DeviceLink::StatusUpdate(Answer answer) {
-    showStatus(answer.message);
-    if (!answer)
-        Q_EMIT callFailed(answer.message);
+    if (answer)
+        showStatus({});
+    else
+        showFailure(answer.message);
     return answer;
+}
+
+void DeviceLink::showFailure(const QString& message) {
+    showStatus(message);
+    Q_EMIT callFailed(message);
 }
 
 Answer DeviceLink::engineFailure() {

@@ -81,6 +81,8 @@ public:
 
     /// Puts a text into the status bar, where it stays until the next call.
     void showStatus(const QString& text) { Q_EMIT statusTextChanged(text); }
+    /// The same for the message of a failure that later calls have cleared.
+    void showFailure(const QString& message);
 
     /// Asks a newly connected device for its model, which the members below then describe.
     Answer identify();

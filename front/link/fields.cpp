@@ -25,20 +25,16 @@ int StringToCaseSelect(const QString& text, const QStringList& values) {
 }
 
 QString joinFields(const QStringList& fields) {
-    QString input;
-    QString intended;
-    for (const QString& field : fields) {
-        checkText(field);
-        input += field + '\t';
-        intended += expanded(field) + '\t';
-    }
-    if (expanded(input) != intended)
-        throw InputError("A \"[\" in one text and a \"]\" in another can't be sent to the device together.");
-    return input;
+    checkFields(fields);
+    return fields.isEmpty() ? QString() : fields.join('\t') + '\t';
 }
 
 bool isSentEmpty(const QString& text) {
     return expanded(text).isEmpty();
+}
+
+bool canBeWrittenBack(const QString& value) {
+    return !value.isEmpty() && expanded(value) == value;
 }
 
 void checkText(const QString& text) {
@@ -50,6 +46,16 @@ void checkPassword(const QString& password) {
     if (password.contains('\t') || expanded(password) != password)
         throw InputError(
             "A password can't contain a tab, \"\\t\", \"\\n\", \"\\r\" or text in square brackets.");
+}
+
+void checkFields(const QStringList& fields) {
+    QStringList intended;
+    for (const QString& field : fields) {
+        checkText(field);
+        intended.append(expanded(field));
+    }
+    if (expanded(fields.join('\t')) != intended.join('\t'))
+        throw InputError("A \"[\" in one text and a \"]\" in another can't be sent to the device together.");
 }
 
 } // namespace vexo::front

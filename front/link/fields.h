@@ -18,9 +18,14 @@ QString joinFields(const QStringList& fields);
 /// Nothing is left of the text once the engine has expanded it.
 bool isSentEmpty(const QString& text);
 
+/// Whether writing a value that the device gave would leave it as it is. An empty one would become a blank.
+bool canBeWrittenBack(const QString& value);
+
 /// For routines that send several commands and have to refuse before the first: these throw `InputError`
 /// for a text that would expand to a TAB, and for a password that the expansion would change at all.
 void checkText(const QString& text);
 void checkPassword(const QString& password);
+/// Throws what `joinFields` would.
+void checkFields(const QStringList& fields);
 
 } // namespace vexo::front

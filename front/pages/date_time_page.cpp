@@ -33,7 +33,7 @@ void DateTimePage::readDateTime() {
     grpbProfile_->read_DeviceProfile();
     // Reading the profile has cleared the status bar, and the pickers must not pass for the device's time.
     if (!clock)
-        link.showStatus(clock.message);
+        link.showFailure(clock.message);
 }
 
 void DateTimePage::setDateTime() {

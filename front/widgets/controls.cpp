@@ -14,7 +14,6 @@ namespace vexo::front {
 namespace {
 
 constexpr int longestNarrowText = 12;
-constexpr int narrowEditWidth = 14;
 constexpr int narrowComboLength = 10;
 
 template <typename Control>
@@ -87,8 +86,9 @@ QLineEdit* makeEdit(const QString& name, const EditOptions& options) {
     }
     if (options.alignRight)
         edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    if (options.digitsOnly || edit->maxLength() < longestNarrowText)
-        edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance('0') * narrowEditWidth);
+    const bool narrow = options.digitsOnly || edit->maxLength() < longestNarrowText;
+    if (const int width = options.width == 0 && narrow ? narrowEditWidth : options.width; width > 0)
+        edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance('0') * width);
     edit->setText(options.text);
     return edit;
 }

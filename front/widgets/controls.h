@@ -22,7 +22,11 @@ struct EditOptions {
     bool digitsOnly = false;
     bool masked = false;
     bool alignRight = false;
+    int width = 0; ///< the most that it takes, in digits; 0 to go by the limit
 };
+
+inline constexpr int narrowEditWidth = 14;
+inline constexpr int mediumEditWidth = 32;
 
 QLineEdit* makeEdit(const QString& name, const EditOptions& options = {});
 QComboBox* makeCombo(const QString& name, const QStringList& items, int selected = 0);

@@ -1,0 +1,73 @@
+#include "front/pages/settings/operators_page.h"
+
+#include "front/widgets/controls.h"
+
+namespace vexo::front {
+namespace {
+
+/// A read fills both edits; the value is the new password.
+Binding asPasswordChange(QLineEdit* before, QLineEdit* after) {
+    Binding binding = asText(after);
+    binding.show = [showBefore = asText(before).show, showAfter = binding.show](const QString& value) {
+        return showBefore(value) && showAfter(value);
+    };
+    return binding;
+}
+
+} // namespace
+
+OperatorsPage::OperatorsPage(const PageContext& context)
+    : SettingsPage(context, "tsOperators", "Operators"), password_(link) {
+    const EditOptions password{.maxLength = 8, .masked = true};
+    auto* group = add(new Group("grpbOperator"));
+    cbxOperID_ = group->add("Operator ID:", makeCombo("cbxOperID", numberItems(1, operatorCount)));
+    auto* name =
+        group->add("Operator name:", makeEdit("ledOperName", {.maxLength = 24, .width = mediumEditWidth}));
+    ledOldPass_ = group->add("Old password:", makeEdit("ledOldPass", password));
+    auto* newPassword = group->add("New password:", makeEdit("ledNewPass", password));
+    add(row({actionButton("bbtnReadOper", "Read operator", [this] { readOperator(); }),
+             actionButton("bbtnSaveOper", "Save operator", [this] { saveOperator(); })}));
+
+    settings.add({{.name = "OperName", .binding = asText(name)}});
+    password_.add({{.name = "OperPasw", .binding = asPasswordChange(ledOldPass_, newPassword)}});
+}
+
+void OperatorsPage::connectionChanged(bool connected) {
+    SettingsPage::connectionChanged(connected);
+    clear();
+}
+
+void OperatorsPage::clear() {
+    settings.forget();
+    password_.forget();
+    ledOldPass_->clear();
+}
+
+void OperatorsPage::readOperator() {
+    // After a failure, the last operator's data must not pass for this one's.
+    clear();
+    settings.setIndex(cbxOperID_->currentIndex());
+    password_.setIndex(cbxOperID_->currentIndex());
+    reading([this] {
+        if (settings.read())
+            password_.read();
+    });
+}
+
+void OperatorsPage::saveOperator() {
+    const int index = cbxOperID_->currentIndex();
+    settings.setIndex(index);
+    const std::optional<QString> newPassword = password_.values().first();
+    if (!newPassword) {
+        saveSettings();
+        return;
+    }
+    checkPassword(ledOldPass_->text());
+    checkPassword(*newPassword);
+    const QStringList change{QString::number(index + 1), ledOldPass_->text(), *newPassword};
+    checkFields(change);
+    if (write(settings.collectWrites()))
+        saveWith(Command::SetOperatorPassword, change);
+}
+
+} // namespace vexo::front
