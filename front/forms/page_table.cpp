@@ -1,5 +1,6 @@
 #include "front/forms/page_table.h"
 
+#include "front/pages/articles/articles_page.h"
 #include "front/pages/client_version_page.h"
 #include "front/pages/connect_page.h"
 #include "front/pages/date_time_page.h"
@@ -53,6 +54,7 @@ const PageType pageTypes[] = {
     // Reports and files
 
     // Articles
+    {.make = make<ArticlesPage>, .onlyFor = Profile::Main},
 
     // The frame's own
     {.make = make<StatusPage>},

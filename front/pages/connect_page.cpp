@@ -33,6 +33,7 @@ ConnectPage::ConnectPage(const PageContext& context)
     : Page(context, "tsConnect", "Connect"), btnConnect_(new Button(actions, "btnConnect", {})) {
     if (!isCurrencyForm())
         add(columns({makeTransportGroup(), makeLoginGroup()}));
+    btnConnect_->setProperty("role", "primary");
     add(row({btnConnect_}));
     ConnectPage::connectionChanged(false);
 }

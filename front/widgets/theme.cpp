@@ -18,8 +18,8 @@ QGroupBox::title { subcontrol-origin: margin; left: 2px; top: 0.2em; color: #3c4
 QDialogButtonBox { dialogbuttonbox-buttons-have-icons: 0; }
 QDialogButtonBox QPushButton { min-width: 4em; }
 QPushButton { padding: 5px 14px; }
-#btnConnect:enabled { background: #1f5fa8; color: #ffffff; border: 1px solid #17497f; border-radius: 3px; }
-#btnConnect:enabled:hover, #btnConnect:enabled:focus { background: #2a72c4; }
+[role="primary"]:enabled { background: #1f5fa8; color: #ffffff; border: 1px solid #17497f; border-radius: 3px; }
+[role="primary"]:enabled:hover, [role="primary"]:enabled:focus { background: #2a72c4; }
 QLabel[role="title"] { color: #1b2a3d; font-size: 15pt; }
 QStatusBar { border-top: 1px solid #d5dae1; }
 QStatusBar::item { border: none; }

@@ -1,0 +1,137 @@
+#include "front/pages/articles/article_csv.h"
+
+#include "front/core/errors.h"
+#include "platform/code_page.h"
+#include "platform/files.h"
+
+#include <QStringDecoder>
+
+namespace vexo::front {
+namespace {
+
+constexpr QStringView endOfQuotedValue = u"\";";
+
+QString quote_CSVValue(const QString& value) {
+    return '"' + value + endOfQuotedValue.toString();
+}
+
+QString strip_Quotes(QStringView value) {
+    if (value.startsWith('"'))
+        value = value.sliced(1);
+    if (value.endsWith('"'))
+        value.chop(1);
+    return value.toString();
+}
+
+/// Spreadsheets set thousands apart with a blank.
+QString remove_FirstBlank(QString value) {
+    if (const qsizetype blank = value.indexOf(' '); blank >= 0)
+        value.remove(blank, 1);
+    return value;
+}
+
+QString comma_ToPoint(QString value) {
+    if (const qsizetype comma = value.indexOf(','); comma >= 0)
+        value[comma] = '.';
+    return value;
+}
+
+QString orIfBlank(const QString& value, const char* replacement) {
+    return value.trimmed().isEmpty() ? replacement : value;
+}
+
+QString cleaned(ArticleField field, const QString& value) {
+    switch (field) {
+    case ArticleField::Name:
+        return value;
+    case ArticleField::VAT:
+    case ArticleField::Stock:
+        return orIfBlank(remove_FirstBlank(value), "1");
+    case ArticleField::Dept:
+    case ArticleField::PriceType:
+    case ArticleField::Price:
+    case ArticleField::Turnover:
+    case ArticleField::SoldQty:
+    case ArticleField::StockQty:
+        return orIfBlank(remove_FirstBlank(comma_ToPoint(value)), "0");
+    default:
+        return remove_FirstBlank(value);
+    }
+}
+
+/// Always fifteen, without their quotes; those that the line lacks are empty.
+QStringList valuesOf(QString line) {
+    if (!line.endsWith(';'))
+        line += ';';
+    QStringList values;
+    for (QStringView rest = line; !rest.isEmpty() && values.size() < articleFieldCount;) {
+        const qsizetype closingQuote = rest.startsWith('"') ? rest.indexOf(endOfQuotedValue, 1) : -1;
+        const qsizetype semicolon = closingQuote >= 0 ? closingQuote + 1 : rest.indexOf(';');
+        values.append(strip_Quotes(rest.first(semicolon)));
+        rest = rest.sliced(semicolon + 1);
+    }
+    values.resize(articleFieldCount);
+    return values;
+}
+
+bool areAllBlank(const QStringList& values) {
+    return std::all_of(values.begin(), values.end(),
+                       [](const QString& value) { return value.trimmed().isEmpty(); });
+}
+
+Article articleOf(const QStringList& values) {
+    Article article;
+    for (int position = 0; position < articleFieldCount; ++position) {
+        const auto field = static_cast<ArticleField>(position);
+        setField(article, field, cleaned(field, values[position]));
+    }
+    return article;
+}
+
+QString decoded(QByteArrayView contents) {
+    if (const auto marked = QStringConverter::encodingForData(contents))
+        return QStringDecoder(*marked).decode(contents);
+    return decodeText(contents);
+}
+
+} // namespace
+
+QString csvHeader() {
+    QString line;
+    for (int position = 0; position < articleFieldCount; ++position)
+        line += quote_CSVValue(nameOf(static_cast<ArticleField>(position)));
+    return line;
+}
+
+QString csvLine(const Article& article) {
+    QString line;
+    for (int position = 0; position < articleFieldCount; ++position) {
+        const auto field = static_cast<ArticleField>(position);
+        const QString value = fieldText(article, field);
+        if (value.contains(endOfQuotedValue) || value.contains('\r') || value.contains('\n'))
+            throw Error(QString("PLU %1, %2: the file can't hold a line break, or a quotation mark that is "
+                                "followed by a semicolon")
+                            .arg(fieldText(article, ArticleField::PLU), nameOf(field)));
+        line += quote_CSVValue(value);
+    }
+    return line;
+}
+
+CsvImport parseArticlesCsv(QByteArrayView contents, const CsvProgress& progress) {
+    const QStringList lines = splitLines(decoded(contents));
+    const int total = static_cast<int>(lines.size());
+    CsvImport result;
+    for (int index = 1; index < total; ++index) {
+        if (progress && !progress(index, total))
+            return {.stopped = true};
+        try {
+            if (const QStringList values = valuesOf(lines[index]); !areAllBlank(values))
+                result.articles.append(articleOf(values));
+        } catch (const Error& error) {
+            return {.error = "Line " + QString::number(index + 1) + ", " + error.what()};
+        }
+    }
+    return result;
+}
+
+} // namespace vexo::front

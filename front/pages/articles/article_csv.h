@@ -1,0 +1,33 @@
+// The articles file: a header, then one line of fifteen values for each article. Every value is written in
+// quotes and followed by a semicolon, and nothing inside it is escaped.
+#pragma once
+
+#include "front/pages/articles/article.h"
+
+#include <QList>
+
+#include <functional>
+
+namespace vexo::front {
+
+/// Both without their line end.
+QString csvHeader();
+/// Throws `Error` for an article with a text that would not be read back as it is.
+QString csvLine(const Article& article);
+
+struct CsvImport {
+    /// Empty unless the whole file was read.
+    QList<Article> articles;
+    /// Names the first bad line and says what is wrong with it.
+    QString error;
+    bool stopped = false;
+};
+
+/// Told the lines done and the lines in all; false stops the reading.
+using CsvProgress = std::function<bool(int done, int total)>;
+
+/// Reads a file's bytes, which are in the ANSI code page unless a byte-order mark says otherwise. The first
+/// line and lines without any value are passed over. No contents make it throw.
+CsvImport parseArticlesCsv(QByteArrayView contents, const CsvProgress& progress = {});
+
+} // namespace vexo::front

@@ -1,0 +1,124 @@
+#include "front/pages/articles/article_table.h"
+
+#include <numeric>
+
+namespace vexo::front {
+namespace {
+
+struct Column {
+    ArticleField field;
+    const char* title = "";
+};
+
+constexpr Column gridColumns[] = {
+    {ArticleField::PLU},
+    {ArticleField::Name},
+    {ArticleField::VAT},
+    {ArticleField::Dept},
+    {ArticleField::Stock},
+    {ArticleField::PriceType},
+    {ArticleField::Price},
+    {ArticleField::SoldQty},
+    {ArticleField::Turnover},
+    {ArticleField::MUnit, "Measure unit"},
+    {ArticleField::Bar1, "Barcode 1"},
+    {ArticleField::Bar2, "Barcode 2"},
+    {ArticleField::Bar3, "Barcode 3"},
+    {ArticleField::Bar4, "Barcode 4"},
+};
+
+QList<TableModel::Field> labelledFields() {
+    QList<TableModel::Field> fields;
+    for (const Column& column : gridColumns)
+        fields.append({.name = nameOf(column.field), .label = column.title});
+    return fields;
+}
+
+Qt::Alignment alignmentOf(ArticleField field) {
+    if (field == ArticleField::VAT)
+        return Qt::AlignCenter;
+    return Qt::AlignVCenter | (isNumeric(field) ? Qt::AlignRight : Qt::AlignLeft);
+}
+
+} // namespace
+
+ArticleTable::ArticleTable(QObject* parent) : TableModel("kbmArticles", labelledFields(), parent) {}
+
+ArticleField ArticleTable::fieldOf(int column) {
+    return gridColumns[column].field;
+}
+
+Rows ArticleTable::allRows() const {
+    Rows rows(articles_.size());
+    std::iota(rows.begin(), rows.end(), 0);
+    return rows;
+}
+
+Rows ArticleTable::rowsIn(PluRange range) const {
+    if (index_.isEmpty()) {
+        index_ = allRows();
+        std::stable_sort(index_.begin(), index_.end(), [this](int a, int b) { return pluAt(a) < pluAt(b); });
+    }
+    const auto begin = std::partition_point(index_.cbegin(), index_.cend(),
+                                            [&](int row) { return pluAt(row) < range.first; });
+    const auto end =
+        std::partition_point(begin, index_.cend(), [&](int row) { return pluAt(row) <= range.last; });
+    return {begin, end};
+}
+
+void ArticleTable::assign(QList<Article> articles) {
+    beginResetModel();
+    articles_ = std::move(articles);
+    index_.clear();
+    endResetModel();
+}
+
+void ArticleTable::insert(int row, const QList<Article>& articles) {
+    if (articles.isEmpty())
+        return;
+    beginInsertRows({}, row, row + static_cast<int>(articles.size()) - 1);
+    articles_.insert(row, articles.size(), {});
+    std::copy(articles.begin(), articles.end(), articles_.begin() + row);
+    index_.clear();
+    endInsertRows();
+}
+
+void ArticleTable::replace(int row, const Article& article) {
+    articles_[row] = article;
+    index_.clear();
+    Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1));
+}
+
+void ArticleTable::remove(const Rows& rows) {
+    if (rows.isEmpty())
+        return;
+    std::vector<bool> doomed(articles_.size());
+    for (const int row : rows)
+        doomed[row] = true;
+    QList<Article> kept;
+    for (int row = 0; row < rowCount(); ++row)
+        if (!doomed[row])
+            kept.append(at(row));
+    assign(std::move(kept));
+}
+
+int ArticleTable::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(articles_.size());
+}
+
+QVariant ArticleTable::data(const QModelIndex& index, int role) const {
+    if (!index.isValid())
+        return {};
+    const ArticleField field = fieldOf(index.column());
+    if (role == Qt::DisplayRole || role == Qt::EditRole)
+        return fieldText(at(index.row()), field);
+    if (role == Qt::TextAlignmentRole)
+        return alignmentOf(field).toInt();
+    return {};
+}
+
+Qt::ItemFlags ArticleTable::flags(const QModelIndex& index) const {
+    return TableModel::flags(index) | Qt::ItemIsEditable;
+}
+
+} // namespace vexo::front

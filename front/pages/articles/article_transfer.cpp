@@ -1,0 +1,182 @@
+#include "front/pages/articles/article_transfer.h"
+
+#include "front/core/action_runner.h"
+#include "front/core/errors.h"
+#include "front/link/device_link.h"
+#include "front/pages/articles/article_commands.h"
+#include "front/pages/articles/article_csv.h"
+#include "platform/code_page.h"
+#include "platform/files.h"
+
+#include <QScopeGuard>
+
+namespace vexo::front {
+namespace {
+
+constexpr int tickIntervalMs = 100;
+
+int countOf(const Rows& rows) {
+    return static_cast<int>(rows.size());
+}
+
+bool isUnanswered(const Answer& answer) {
+    return !answer && !answer.isRefusal();
+}
+
+void checkSendable(const Article& article) {
+    try {
+        joinFields({article.Bar1, article.Bar2, article.Bar3, article.Bar4, article.Name});
+    } catch (const InputError& error) {
+        throw InputError("PLU " + fieldText(article, ArticleField::PLU) + ": " + error.what());
+    }
+}
+
+/// The exception ends in the log, so the status bar has to say why the loop has stopped.
+[[noreturn]] void giveUp(DeviceLink& link, const QString& routine, const QString& plu, const Error& error) {
+    const QString message = "PLU " + plu + ", " + error.what();
+    link.showStatus(message);
+    throw Error(exceptionText(routine, message));
+}
+
+} // namespace
+
+ArticleTransfer::ArticleTransfer(ArticleTable& table, DeviceLink& link, ActionRunner& actions)
+    : table_(table), link_(link), actions_(actions) {
+    sinceTick_.start();
+}
+
+std::optional<PluRange> ArticleTransfer::findFirstAndLast() {
+    PluRange range{.first = 1, .last = link_.MaxProgrammablePLU()};
+    Answer answer;
+    try {
+        answer = link_.execute(Command::Articles, {"F", {}});
+        if (answer) {
+            range.first = toInteger(answer.value());
+            answer = link_.execute(Command::Articles, {"L", {}});
+        }
+        if (answer)
+            range.last = toInteger(answer.value());
+    } catch (const Error& error) {
+        logError(QString("findFirstAndLast") + error.what());
+    }
+    if (isUnanswered(answer))
+        return std::nullopt;
+    return PluRange{.first = std::max(range.first, 1), .last = std::max(range.last, 0)};
+}
+
+void ArticleTransfer::ReadItems_inRange(PluRange range) {
+    table_.clear();
+    // The grid's work for an insertion grows with the table, so the rows reach it in batches.
+    QList<Article> found;
+    const auto showFound = [&] { table_.append(std::exchange(found, {})); };
+    const auto showRest = qScopeGuard(showFound);
+    const auto read = [&](int index) { return readItem(range.first + index, found); };
+    logged("ReadItems_inRange", [&] { repeat(range.last - range.first + 1, read, showFound); });
+}
+
+bool ArticleTransfer::readItem(int plu, QList<Article>& found) {
+    const Answer answer = link_.execute(Command::Articles, {"R", QString::number(plu)});
+    if (!answer)
+        return answer.isRefusal();
+    try {
+        found.append(articleFromAnswer(plu, answer));
+    } catch (const Error& error) {
+        giveUp(link_, "ReadItem", QString::number(plu), error);
+    }
+    return true;
+}
+
+bool ArticleTransfer::saveRows(const Rows& rows) {
+    for (const int row : rows) {
+        checkSendable(table_.at(row));
+        if (!actions_.keepGoing())
+            return false;
+    }
+    return repeat(countOf(rows), [&](int index) { return SaveItem(table_.at(rows[index])); });
+}
+
+bool ArticleTransfer::SaveItem(const Article& article) {
+    if (article.VAT.isEmpty())
+        giveUp(link_, "SaveItem", fieldText(article, ArticleField::PLU), Error("VAT: the field is empty"));
+    return static_cast<bool>(link_.execute(Command::Articles, programmingFields(article)));
+}
+
+bool ArticleTransfer::DelAll() {
+    if (!link_.execute(Command::Articles, {"D", "A", {}}))
+        return false;
+    table_.clear();
+    return true;
+}
+
+bool ArticleTransfer::DelInRange(PluRange range) {
+    if (!link_.execute(Command::Articles, {"D", QString::number(range.first), QString::number(range.last)}))
+        return false;
+    table_.remove(table_.rowsIn(range));
+    return true;
+}
+
+bool ArticleTransfer::deleteRows(const Rows& rows) {
+    Rows deleted;
+    const auto removeDeleted = qScopeGuard([&] { table_.remove(deleted); });
+    return repeat(countOf(rows), [&](int index) {
+        if (!DeleteItem(table_.at(rows[index])))
+            return false;
+        deleted.append(rows[index]);
+        return true;
+    });
+}
+
+bool ArticleTransfer::DeleteItem(const Article& article) {
+    return static_cast<bool>(
+        link_.execute(Command::Articles, {"D", QString::number(article.PLU.value_or(0)), {}}));
+}
+
+bool ArticleTransfer::CreateCSV(const QString& fileName, const Rows& rows) {
+    QByteArray contents = encodeText(joinLines({csvHeader()}));
+    const auto addLine = [&](int index) {
+        contents += encodeText(joinLines({csvLine(table_.at(rows[index]))}));
+        return true;
+    };
+    if (!repeat(countOf(rows), addLine))
+        return false;
+    if (const WriteResult written = replaceFile(fileName, contents); !written)
+        throw Error(written.error);
+    return true;
+}
+
+bool ArticleTransfer::importFromCsv(const QString& fileName) {
+    const std::optional<QByteArray> contents = readFile(fileName);
+    if (!contents)
+        throw Error("Can't read the file " + fileName);
+    CsvImport file =
+        parseArticlesCsv(*contents, [this](int done, int total) { return advance(done, total); });
+    if (!file.error.isEmpty())
+        throw Error(file.error);
+    if (file.stopped)
+        return false;
+    table_.assign(std::move(file.articles));
+    OnProgress(1, 1);
+    return true;
+}
+
+bool ArticleTransfer::repeat(int total, const std::function<bool(int)>& step,
+                             const std::function<void()>& onTick) {
+    for (int index = 0; index < total; ++index)
+        if (!step(index) || !advance(index + 1, total, onTick))
+            return false;
+    OnProgress(1, 1);
+    return true;
+}
+
+bool ArticleTransfer::advance(int done, int total, const std::function<void()>& onTick) {
+    if (sinceTick_.hasExpired(tickIntervalMs)) {
+        sinceTick_.start();
+        if (onTick)
+            onTick();
+        OnProgress(done, total);
+        link_.statusBits();
+    }
+    return actions_.keepGoing();
+}
+
+} // namespace vexo::front

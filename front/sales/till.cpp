@@ -1,0 +1,192 @@
+#include "front/sales/till.h"
+
+#include "common/error_codes.h"
+#include "front/core/data_module.h"
+#include "front/core/dialogs.h"
+
+namespace vexo::front {
+
+void Till::start() {
+    forgetReceipt();
+    dataM_.nullAirportFields();
+    const auto isOn = [this](const QString& option) {
+        const Answer answer = dataM_.link.readParameter(option);
+        return answer && answer.value() == "1";
+    };
+    atAirport_ = isOn("AirPortLocated");
+    alteTaxePlus_ = isOn("AlteTaxeplus");
+}
+
+bool Till::checkFirstAltetaxe() {
+    if (!alteTaxePlus_ || !receipt_.startsWithAlteTaxe())
+        return true;
+    alert("First sale cannot be in group \"Alte taxe\"");
+    OnFirstSaleRefused();
+    return false;
+}
+
+bool Till::check_add_PLU(int id) {
+    const Answer article = execute({Command::Articles, {"R", QString::number(id)}});
+    if (!StatusUpdate(article))
+        return false;
+    receipt_.append(articleRow(id, article, unitNames));
+    return true;
+}
+
+void Till::deleteRow(int row) {
+    if (!settleDoubt())
+        return;
+    if (receipt_.at(row).Printed) {
+        if (!receipt_.at(row).isSale())
+            return;
+        const Answer voided = change(voidingRequest(receipt_.at(row)));
+        if (voided.code == err::devicePaymentInitiated || voided.code == err::deviceCannotDoOperation) {
+            showInfo(nullptr, "Cannot void sales after subtotal with discount or surcharge.");
+            return;
+        }
+        if (!StatusUpdate(voided))
+            return;
+    }
+    receipt_.remove(row);
+}
+
+bool Till::print_Subtotal(DiscountType disc_Type, Decimal disc_Value) {
+    if (!checkFirstAltetaxe() || (disc_Type != DiscountType::None && disc_Value == 0))
+        return false;
+    if (!bringDeviceUpToDate())
+        return false;
+    const Answer subtotal = change(subtotalRequest(disc_Type, disc_Value));
+    if (!StatusUpdate(subtotal))
+        return false;
+
+    ReceiptRow row{
+        .PLU = ReceiptRow::subtotalLine, .Name = "*SUBTOTAL*", .Price = 0, .Qty = 0, .Printed = true};
+    row.setDiscount(disc_Type, disc_Value);
+    // The discount is granted even if the figure turns out to be unreadable.
+    inDoubt_ = true;
+    row.SubTotal = toDecimal(subtotal.field(2));
+    receipt_.append(row);
+    inDoubt_ = false;
+    return true;
+}
+
+bool Till::CashINOUT(CashOperation operation, Decimal value) {
+    if (pending_)
+        return false;
+    const Answer drawer =
+        execute({Command::CashInOut, {QString::number(static_cast<int>(operation)), value.abs().toString()}});
+    if (!StatusUpdate(drawer))
+        return false;
+    inform(QString("Cash in safe: %1\r\nSum of Cash IN: %2\r\nSum of Cash OUT: %3")
+               .arg(drawer.field(1), drawer.field(2), drawer.field(3)),
+           "Cash In / Out");
+    return true;
+}
+
+bool Till::bringDeviceUpToDate() {
+    // A text that can't be sent is refused before the receipt is opened for it.
+    for (const ReceiptRow& row : receipt_.rows())
+        if (!row.Printed)
+            joinFields(printingRequest(row).fields);
+    if (!pending_)
+        setPending(check_Open_bon());
+    return pending_ && settleDoubt() && print_Rows();
+}
+
+bool Till::check_Open_bon() {
+    const TOpen_BonRec& opening = dataM_.open_Fiscal_record;
+    if (opening.OperatorID == 0)
+        OnCashierNeeded();
+    if (opening.OperatorID == 0)
+        return false;
+    if (atAirport_ && (opening.AirPortID.isEmpty() || opening.DocType == 0 || opening.DocID.isEmpty())) {
+        alert("Enter client info first");
+        OnAirportClientNeeded();
+        return false;
+    }
+    return StatusUpdate(execute(openingRequest(opening, atAirport_)));
+}
+
+bool Till::print_Rows() {
+    if (receipt_.isEmpty()) {
+        alert("Add sales or text first.");
+        return false;
+    }
+    if (!std::all_of(receipt_.rows().begin(), receipt_.rows().end(), std::mem_fn(&ReceiptRow::isComplete))) {
+        inform("Check all sales for correct values.", "Information");
+        return false;
+    }
+    for (int row = receipt_.printedCount(); row < receipt_.size(); ++row) {
+        if (!StatusUpdate(change(printingRequest(receipt_.at(row)))))
+            return false;
+        receipt_.markPrinted(row);
+    }
+    return true;
+}
+
+/// The device's amounts tell what became of a change that went unanswered.
+bool Till::settleDoubt() {
+    if (!inDoubt_)
+        return true;
+    const Decimal paidBefore = paid_;
+    const std::optional<Balance> balance = readBalance();
+    if (!balance)
+        return false;
+    if (const int printed = receipt_.printedCount(); balance->amount != receipt_.totalOfFirst(printed)) {
+        if (balance->amount != receipt_.totalOfFirst(printed + 1)) {
+            alert("The receipt in the device differs from the screen. Please cancel the sale.");
+            return false;
+        }
+        receipt_.markPrinted(printed);
+    }
+    inDoubt_ = false;
+    if (balance->paid == paidBefore || balance->owed() <= 0)
+        return true;
+    OnPartlyPaid(balance->owed());
+    inform("The last payment has reached the device. Still owed: " + balance->owed().toString(2), "Payment");
+    return false;
+}
+
+Answer Till::execute(const DeviceRequest& request) {
+    Answer answer = dataM_.link.execute(request.command, request.fields);
+    outOfReach_ = !answer && !answer.isRefusal();
+    return answer;
+}
+
+Answer Till::change(const DeviceRequest& request) {
+    Answer answer = execute(request);
+    inDoubt_ = outOfReach_;
+    return answer;
+}
+
+bool Till::StatusUpdate(const Answer& answer) const {
+    if (!answer)
+        dataM_.FDMisc1.myAlert(answer.message, "Error", TMiscDialogTypes::inf_OkBtn);
+    return static_cast<bool>(answer);
+}
+
+void Till::alert(const QString& text) const {
+    dataM_.FDMisc1.myAlert(text, "Alert", TMiscDialogTypes::inf_OkBtn);
+}
+
+void Till::inform(const QString& text, const QString& caption) const {
+    dataM_.FDMisc1.myInformation(text, caption, TMiscDialogTypes::inf_OkBtn);
+}
+
+bool Till::ask(const QString& text, const QString& caption) const {
+    return dataM_.FDMisc1.myQuestion_Boolean(text, caption, TMiscDialogTypes::qstn_YesNo_FBtn);
+}
+
+void Till::setPending(bool pending) {
+    pending_ = pending;
+    OnPendingChange(pending);
+}
+
+void Till::forgetReceipt() {
+    setPending(false);
+    inDoubt_ = false;
+    paid_ = 0;
+    receipt_.clear();
+}
+
+} // namespace vexo::front

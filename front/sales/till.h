@@ -1,0 +1,92 @@
+// Everything that the sales screen does on the device: it keeps the device's receipt and ours in step. It
+// knows no widgets, and speaks to the cashier through message boxes and the handlers below.
+#pragma once
+
+#include "front/sales/receipt_commands.h"
+
+namespace vexo::front {
+
+class TdataM;
+
+/// The values are the device's.
+enum class CashOperation { In, Out, ForeignIn, ForeignOut };
+
+/// For use inside an action. A failed call is shown in an alert and ends the operation where it is.
+class Till {
+public:
+    Till(TdataM& dataM, Receipt& receipt) : dataM_(dataM), receipt_(receipt) {}
+
+    /// The receipt can't be opened without what the cashier's form, or the airport client's, asks for.
+    std::function<void()> OnCashierNeeded;
+    std::function<void()> OnAirportClientNeeded;
+    std::function<void()> OnFirstSaleRefused;
+    std::function<void(bool pending)> OnPendingChange;
+    /// A payment has left this much to pay.
+    std::function<void(Decimal owed)> OnPartlyPaid;
+
+    /// The device's measure units, by their number.
+    QStringList unitNames;
+
+    /// Forgets the receipt and its client and reads the device's options; one that can't be read is off.
+    void start();
+    bool isAtAirport() const { return atAirport_; }
+    /// A receipt was opened on the device and is neither closed nor cancelled.
+    bool sale_Pending() const { return pending_; }
+    /// The last call got no answer. Only a new connection may help, so the cashier has to be let out.
+    bool isOutOfReach() const { return outOfReach_; }
+
+    /// False, after an alert, when the device's options forbid the receipt's first sale.
+    bool checkFirstAltetaxe();
+    bool check_add_PLU(int id);
+    /// Voids a printed sale on the device first. A printed text or subtotal stays.
+    void deleteRow(int row);
+
+    bool print_Subtotal(DiscountType disc_Type, Decimal disc_Value);
+    /// Prints what is not yet printed, pays, and closes the receipt once nothing is owed. For a sum of 0 it
+    /// offers to pay all.
+    void pay(int type, const QString& sum);
+    /// The type is for paying off a receipt that can no longer be cancelled.
+    void cancelSale(int type);
+    bool CashINOUT(CashOperation operation, Decimal value);
+
+private:
+    struct Balance {
+        Decimal amount;
+        Decimal paid;
+
+        Decimal owed() const { return amount - paid; }
+    };
+
+    Answer execute(const DeviceRequest& request);
+    /// For a command that must not be carried out twice.
+    Answer change(const DeviceRequest& request);
+    bool StatusUpdate(const Answer& answer) const;
+    void alert(const QString& text) const;
+    void inform(const QString& text, const QString& caption) const;
+    bool ask(const QString& text, const QString& caption) const;
+    void setPending(bool pending);
+    void forgetReceipt();
+
+    bool bringDeviceUpToDate();
+    bool check_Open_bon();
+    bool print_Rows();
+    bool settleDoubt();
+
+    std::optional<Balance> readBalance();
+    void paySum(int type, Decimal sum);
+    void offerFullPayment(int type, Decimal owed);
+    void closeReceipt(int type, const QString& lastPayment = "0.00");
+
+    TdataM& dataM_;
+    Receipt& receipt_;
+    bool atAirport_ = false;
+    bool alteTaxePlus_ = false;
+    bool pending_ = false;
+    bool outOfReach_ = false;
+    /// A change went unanswered, so the device may or may not have made it.
+    bool inDoubt_ = false;
+    /// As the device last reported it.
+    Decimal paid_;
+};
+
+} // namespace vexo::front
