@@ -53,10 +53,11 @@ Exchange::Exchange(TFiscalDevice& device, DeviceEncoding encoding, Role role)
 Exchange::Outcome Exchange::run(quint16 command, QByteArrayView data) {
     if (!connector_)
         return {.code = err::general};
-    if (const int code = openIfWanted(); code != err::none)
+    if (const int code = prepare_Connection(); code != err::none)
         return {.code = code};
 
-    id_ = takeFrameId(command);
+    const TPacketFormat format = device_.dd.LowLevel.ProtocolType();
+    id_ = {.format = format, .sequenceNumber = get_NextSeqNumber(format), .command = command};
     request_ = encodeRequest(id_, data);
     connector_->Sniffer.beginExchange();
     connector_->Sniffer.traffic(TDataDirection::toDevice).frame = request_;
@@ -64,8 +65,15 @@ Exchange::Outcome Exchange::run(quint16 command, QByteArrayView data) {
     deadline_ = Clock::now() + device_.exchangeTimeLimit;
 
     Outcome outcome;
-    for (attempt_ = 1; attempt_ <= device_.repeatCount && !settled_; ++attempt_)
-        outcome = attempt();
+    for (attempt_ = 1; attempt_ <= device_.repeatCount && !settled_; ++attempt_) {
+        Outcome latest = attempt();
+        // An answer with an error bit has told what the device did. Were a failed repeat to hide that, the
+        // caller might give an executed command again.
+        if (outcome.status && !latest.status)
+            update_StatusBits(outcome);
+        else
+            outcome = std::move(latest);
+    }
 
     if (device_.ocoecModeOn)
         connector_->closeConnection();
@@ -74,7 +82,7 @@ Exchange::Outcome Exchange::run(quint16 command, QByteArrayView data) {
 
 /// Only ever before the first attempt: a device may have restarted between two connections, and would then
 /// take a repeated frame for a new command.
-int Exchange::openIfWanted() {
+int Exchange::prepare_Connection() {
     if (!device_.ocoecModeOn)
         return err::none;
     // Nothing is under way yet, and the opening may read the device information.
@@ -90,15 +98,14 @@ int Exchange::openIfWanted() {
     return code;
 }
 
-FrameId Exchange::takeFrameId(quint16 command) {
-    const TPacketFormat format = device_.dd.LowLevel.ProtocolType();
+quint8 Exchange::get_NextSeqNumber(TPacketFormat format) {
     // The counter may have been left beyond this format's range by a model of the other format.
     const quint8 number = device_.sequenceNumber_ <= layoutOf(format).lastSequenceNumber
                               ? device_.sequenceNumber_
                               : firstSequenceNumber;
     device_.sequenceNumber_ = sequenceNumberAfter(number, format);
     ++device_.unansweredFrames_;
-    return {.format = format, .sequenceNumber = number, .command = command};
+    return number;
 }
 
 Exchange::Outcome Exchange::attempt() {
@@ -108,10 +115,10 @@ Exchange::Outcome Exchange::attempt() {
         return {.code = wasOpen ? err::inputOutput : err::openFailed};
     }
     device_.dd.LowLevel.setStates({});
-    return sendRequest() ? receiveAnswer() : Outcome{.code = err::inputOutput};
+    return send_Message() ? receiveAnswer() : Outcome{.code = err::inputOutput};
 }
 
-bool Exchange::sendRequest() {
+bool Exchange::send_Message() {
     TSniffer& sniffer = connector_->Sniffer;
     Traffic& traffic = sniffer.traffic(TDataDirection::toDevice);
     if (sniffer.Active) {
@@ -135,32 +142,29 @@ bool Exchange::sendRequest() {
 
 Exchange::Outcome Exchange::receiveAnswer() {
     AnswerDecoder decoder(id_);
-    Outcome outcome{.code = readFrame(decoder)};
+    Outcome outcome{.code = read_Answer(decoder)};
     const Frame frame = decoder.frame();
-    const bool valid = outcome.code == err::none;
-    if (valid) {
+    if (outcome.code == err::none) {
         device_.unansweredFrames_ = 0;
         outcome.text = encoding_.decode(frame.data());
-        device_.dd.LowLevel.setStates(decoder.status());
+        outcome.status = decoder.status();
     }
-    if (id_.command != cmd::readStatus && (valid || id_.format == TPacketFormat::protocol_Type2)) {
-        device_.errorInStatuses = valid && device_.dd.LowLevel.hasErrorState();
-        if (device_.errorInStatuses)
-            outcome.code = err::statusBitsRaised;
-    }
+    const bool reportsStatus = outcome.status || id_.format == TPacketFormat::protocol_Type2;
+    if (reportsStatus)
+        update_StatusBits(outcome);
     const Traffic traffic = recordAnswer(frame, outcome.text);
 
     // From here on a handler may run commands of its own.
     settleIfLast(outcome.code);
     const QScopedValueRollback ownStatusCheck(device_.errorInStatuses);
-    if (valid || id_.format == TPacketFormat::protocol_Type2)
+    if (reportsStatus)
         fire(device_.OnStatusChange);
     if (connector_->Sniffer.Active && isWanted(device_.OnReceiveAnswer, device_))
         fire(device_.OnReceiveAnswer, traffic.report(packetNumber_, outcome.code == err::none));
     return outcome;
 }
 
-int Exchange::readFrame(AnswerDecoder& decoder) {
+int Exchange::read_Answer(AnswerDecoder& decoder) {
     for (;;) {
         auto limit = std::chrono::ceil<Connector::Milliseconds>(deadline_ - Clock::now());
         if (limit.count() <= 0)
@@ -192,6 +196,17 @@ int Exchange::readFrame(AnswerDecoder& decoder) {
             return err::none;
         }
     }
+}
+
+/// An error bit fails the outcome, except that of a status request, which is there to report it.
+void Exchange::update_StatusBits(Outcome& outcome) {
+    TLowLevel& table = device_.dd.LowLevel;
+    table.setStates(outcome.status.value_or(StatusValues()));
+    if (id_.command == cmd::readStatus)
+        return;
+    device_.errorInStatuses = table.check_DeviceForStatusErrors();
+    if (device_.errorInStatuses)
+        outcome.code = err::statusBitsRaised;
 }
 
 /// Returns a copy, which a nested command can't overwrite.

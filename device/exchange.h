@@ -6,6 +6,7 @@
 #include "device/link/sniffer.h"
 
 #include <chrono>
+#include <optional>
 
 namespace vexo {
 
@@ -33,8 +34,9 @@ public:
     struct Outcome {
         /// 0 only for a valid answer without an error bit.
         int code = err::general;
-        /// Empty unless a valid answer came.
+        /// Both empty unless a valid answer came.
         QString text;
+        std::optional<StatusValues> status;
     };
 
     Exchange(TFiscalDevice& device, DeviceEncoding encoding, Role role);
@@ -43,12 +45,13 @@ public:
     Outcome run(quint16 command, QByteArrayView data);
 
 private:
-    int openIfWanted();
-    FrameId takeFrameId(quint16 command);
+    int prepare_Connection();
+    quint8 get_NextSeqNumber(TPacketFormat format);
     Outcome attempt();
-    bool sendRequest();
+    bool send_Message();
     Outcome receiveAnswer();
-    int readFrame(AnswerDecoder& decoder);
+    int read_Answer(AnswerDecoder& decoder);
+    void update_StatusBits(Outcome& outcome);
     Traffic recordAnswer(const Frame& frame, const QString& text);
     void settleIfLast(int code);
 

@@ -143,7 +143,7 @@ void TLowLevel::init_Statuses() {
     }
 }
 
-bool TLowLevel::hasErrorState() const {
+bool TLowLevel::check_DeviceForStatusErrors() const {
     if (!isLevel(errorCheckType))
         return false;
     const StatusValues& errors = statusBytes.errorsByLevel_[int(errorCheckType)];

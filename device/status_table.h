@@ -92,7 +92,7 @@ public:
     void setStates(const StatusValues& values) { statusBytes.states_ = values; }
 
     /// Whether a bit is set that counts as an error at `errorCheckType`.
-    bool hasErrorState() const;
+    bool check_DeviceForStatusErrors() const;
 
     const QString& descriptionsFolder() const { return descriptionsFolder_; }
     /// A blank text changes nothing; a folder that can't be created gives the temporary folder.

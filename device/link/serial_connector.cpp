@@ -13,7 +13,9 @@
 #include <fcntl.h>
 #include <limits>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <termios.h>
+#include <thread>
 #include <unistd.h>
 
 namespace vexo {
@@ -37,6 +39,17 @@ int clampedToInt(qint64 milliseconds) {
 short pollInput(int descriptor, Connector::Milliseconds limit) {
     pollfd request{.fd = descriptor, .events = POLLIN};
     return ::poll(&request, 1, clampedToInt(limit.count())) > 0 ? request.revents : short(0);
+}
+
+/// Unlike `tcdrain`, it gives up on a USB device that has stopped taking bytes.
+bool waitUntilSent(int descriptor, QDeadlineTimer deadline) {
+    int pending = 0;
+    while (::ioctl(descriptor, TIOCOUTQ, &pending) == 0 && pending > 0) {
+        if (deadline.hasExpired())
+            return false;
+        std::this_thread::sleep_for(Connector::Milliseconds(1));
+    }
+    return true;
 }
 
 QString reasonNotOpened(const QString& path, int error) {
@@ -234,9 +247,12 @@ bool TRS232Connector::writeTransport(QByteArrayView bytes) {
     while (written && isOpen() && serial_->bytesToWrite() > 0)
         written = serial_->waitForBytesWritten(clampedToInt(deadline.remainingTime()));
     // The wait for an answer starts when the last byte has left, however slow the line.
-    if (written && isOpen() && ::tcdrain(handle()) == 0)
+    if (written && isOpen() && waitUntilSent(handle(), deadline))
         return true;
-    return Active() && written;
+    // What is left would go out later, and the device would execute a command that was reported as failed.
+    if (Active())
+        serial_->clear(QSerialPort::Output);
+    return false;
 }
 
 qsizetype TRS232Connector::readTransport(std::span<char> buffer, Milliseconds limit) {

@@ -4,7 +4,10 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 
+#include <cstdlib>
+#include <fcntl.h>
 #include <termios.h>
 
 namespace vexo::test {
@@ -120,6 +123,32 @@ TEST_F(ConnectorTest, APortThatWontOpenSaysWhichFileAndWhy) {
     EXPECT_TRUE(said.contains(portDeviceFile(1)) && said.contains("No such file")) << said;
     errors.RaiseMode = false;
     EXPECT_EQ(device.RS232.openConnection(), err::general);
+}
+
+TEST_F(ConnectorTest, AFrameThatAStalledPortDidNotTakeIsNotSentLater) {
+    QFile farEnd;
+    ASSERT_TRUE(farEnd.open(::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK),
+                            QIODevice::ReadOnly | QIODevice::Unbuffered, QFile::AutoCloseHandle));
+    ASSERT_EQ(::unlockpt(farEnd.handle()), 0);
+    QDir().mkpath(portLinksFolder());
+    QFile::link(::ptsname(farEnd.handle()), portLinksFolder() + "/COM1");
+    device.RS232.init_TimeoutValues(0, 0, 10, 0, 10);
+    device.RS232.openConnection();
+    device.firstCommand = false;
+    ASSERT_EQ(::tcflow(device.RS232.handle(), TCOOFF), 0);
+
+    EXPECT_FALSE(run(sale));
+    EXPECT_NE(code(), 0);
+
+    ASSERT_EQ(::tcflow(device.RS232.handle(), TCOON), 0);
+    QCoreApplication::processEvents();
+    device.RS232.set_TimeoutValues(0, 0, 10, 0, 60000);
+    device.RS232.writeByte('!');
+    QByteArray arrived;
+    const QDeadlineTimer deadline(60000);
+    while (!arrived.endsWith('!') && !deadline.hasExpired())
+        arrived += farEnd.read(1024);
+    EXPECT_EQ(arrived, "!");
 }
 
 TEST_F(ConnectorTest, APortIsNotShared) {

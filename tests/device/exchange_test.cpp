@@ -178,6 +178,23 @@ TEST_F(ExchangeTest, AnErrorBitFailsTheCallButLeavesTheDevicesCode) {
     EXPECT_FALSE(device.errorInStatuses);
 }
 
+TEST_F(ExchangeTest, AnAnswerWithAnErrorBitStandsWhenItsRepeatBringsNone) {
+    simulator.every(sale).answer("0\t17\t");
+    simulator.setStatusBit(2, 0);
+    device.dd.LowLevel.set_sBytesChecking(2, 0, TErrorChecking::ccEndUser, true);
+    connect();
+
+    for (const sim::Fault fault : {sim::Fault::Damaged, sim::Fault::HangUpBefore}) {
+        simulator.next(sale).after(1).fail(fault);
+        EXPECT_FALSE(run(sale));
+        EXPECT_EQ(code(), 0);
+        EXPECT_EQ(answer, "0\t17\t");
+        EXPECT_TRUE(device.errorInStatuses);
+        EXPECT_TRUE(device.dd.LowLevel.get_sBytesState(2, 0));
+    }
+    EXPECT_TRUE(device.linkLost());
+}
+
 TEST_F(ExchangeTest, EndlessWaitBytesEndInATimeOut) {
     connect();
     const sim::Hold forEver = simulator.next(sale).hold();

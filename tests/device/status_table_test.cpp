@@ -10,16 +10,16 @@ TEST(StatusTable, OnlyBytesOfTheFormatAndFlagsOfTheLevelMakeAnError) {
     TLowLevel table;
     table.set_sBytesChecking(7, 3, ccEndUser, true);
     table.set_sBytesState(7, 3, true);
-    EXPECT_FALSE(table.hasErrorState());
+    EXPECT_FALSE(table.check_DeviceForStatusErrors());
     EXPECT_FALSE(table.statusBytes.Byte(7).InUse);
 
     table.setProtocolType(TPacketFormat::protocol_Type2);
-    EXPECT_TRUE(table.hasErrorState());
+    EXPECT_TRUE(table.check_DeviceForStatusErrors());
     const TStatusBit bit = table.statusBytes.Byte(7).Bits[3];
     EXPECT_TRUE(bit.CurrentState && bit.Error_ForEndUser && !bit.Error_ForService);
 
     table.errorCheckType = ccService;
-    EXPECT_FALSE(table.hasErrorState());
+    EXPECT_FALSE(table.check_DeviceForStatusErrors());
 }
 
 TEST(StatusTable, IndexesOutsideTheTableAreHarmless) {
