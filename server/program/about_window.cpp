@@ -105,6 +105,8 @@ void Tfm_MainForm::addTrayIcon() {
 }
 
 void Tfm_MainForm::showAbout() {
+    // The window links to Readme.txt, which is otherwise written only for the first object.
+    createEngineFolders();
     showNormal();
     raise();
     activateWindow();
