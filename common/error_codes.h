@@ -7,27 +7,13 @@ inline constexpr int none = 0;
 
 // Generic results.
 inline constexpr int general = -1;
-inline constexpr int createFailed = -2;
 inline constexpr int openFailed = -3;
-inline constexpr int closeFailed = -4;
 inline constexpr int busy = -5;
 inline constexpr int timeout = -6;
 inline constexpr int notSupported = -7;
-inline constexpr int outOfMemory = -8;
 inline constexpr int invalidParameter = -9;
 inline constexpr int inputOutput = -10;
-inline constexpr int crcMismatch = -11;
-inline constexpr int flashMemory = -12;
-inline constexpr int eeprom = -13;
 inline constexpr int deviceError = -14;
-inline constexpr int notImplemented = -15;
-inline constexpr int noSuchDevice = -16;
-inline constexpr int invalidCommand = -17;
-inline constexpr int noSuchObject = -18;
-inline constexpr int noMoreItems = -19;
-inline constexpr int commandFailed = -20;
-inline constexpr int commandRejected = -21;
-inline constexpr int notRegistered = -22;
 inline constexpr int statusBitsRaised = -23;
 
 // Checks of a command's input parameters.
@@ -59,32 +45,21 @@ inline constexpr int outputIntegerTooLow = -10523;
 inline constexpr int outputMissing = -10524;
 
 // Finding and running a command, and reading CSV rows.
-inline constexpr int commandTimeout = -10525;
 inline constexpr int commandNotFoundByName = -10526;
 inline constexpr int commandNotFoundByValues = -10527;
-inline constexpr int pinPadTransactionCancelled = -10528;
 inline constexpr int csvMalformed = -10529;
 inline constexpr int csvHeaderRow = -10530;
 
 // The TCP/IP link.
 inline constexpr int cannotConnect = -23001;
-inline constexpr int cannotDisconnect = -23003;
 
 // Files and frames.
-inline constexpr int loadFailed = -33000;
-inline constexpr int saveFailed = -33001;
 inline constexpr int missingSoh = -33002;
-inline constexpr int missingSeq = -33003;
-inline constexpr int missingEot = -33004;
-inline constexpr int missingEnq = -33005;
-inline constexpr int missingBcc = -33006;
-inline constexpr int missingEtx = -33007;
 
 // Scripts.
 inline constexpr int scriptSyntax = -33008;
 inline constexpr int scriptEmpty = -33009;
 inline constexpr int scriptInterrupted = -33010;
-inline constexpr int duplicateLabel = -33011;
 inline constexpr int invalidParameterValue = -33012;
 inline constexpr int scriptDeviceNotAssigned = -33013;
 inline constexpr int scriptMiscNotAssigned = -33014;
@@ -93,12 +68,7 @@ inline constexpr int answerIndexOutOfRange = -33015;
 // Links between components.
 inline constexpr int miscNotAssigned = -33016;
 inline constexpr int errorContainerNotAssigned = -33017;
-inline constexpr int descriptionNotAssigned = -33018;
 inline constexpr int connectorNotAssigned = -33019;
-inline constexpr int deviceMethodNotPrepared = -33020;
-inline constexpr int deviceNotAssigned = -33021;
-inline constexpr int serverNotAssigned = -33043;
-inline constexpr int snifferNotAssigned = -33045;
 
 // Refusals of the automation object.
 inline constexpr int deviceNotConnected = -33022;
@@ -114,22 +84,17 @@ inline constexpr int cancelledByUser = -33031;
 inline constexpr int incorrectChecksum = -33032;
 inline constexpr int stampNameEmpty = -33033;
 inline constexpr int stampNameTooLong = -33034;
-inline constexpr int invalidCommandName = -33035;
 inline constexpr int invalidParamIndex = -33036;
-inline constexpr int invalidParamName = -33037;
 inline constexpr int commandNotFound = -33038;
-inline constexpr int invalidEnumeratedIndex = -33039;
 inline constexpr int noInputParams = -33040;
 inline constexpr int paramNotFound = -33041;
 inline constexpr int noOutputParams = -33042;
 inline constexpr int unsupportedDocumentType = -33044;
-inline constexpr int connectionNotActive = -33046;
 inline constexpr int fileAccessDenied = -33047;
 
 // The transaction queue.
 inline constexpr int transactionHeaderNotFound = -33048;
 inline constexpr int headerInWrongState = -33049;
-inline constexpr int itemsNotPrepared = -33050;
 inline constexpr int headersListEmpty = -33051;
 inline constexpr int transactionStillExecuting = -33052;
 inline constexpr int scriptItemInWrongState = -33053;
@@ -142,14 +107,6 @@ inline constexpr int headerItemNotFound = -33059;
 inline constexpr int errorsListEmpty = -33060;
 inline constexpr int errorItemNotFound = -33061;
 inline constexpr int notEnoughRights = -33062;
-
-// Logo files.
-inline constexpr int logoReadFailed = -42000;
-inline constexpr int logoFolderNotCreated = -42001;
-inline constexpr int logoNotSaved = -42002;
-inline constexpr int logoWrongFileName = -42003;
-inline constexpr int logoFileMissing = -42004;
-inline constexpr int logoWrongFileType = -42005;
 
 // Folders and files of downloads, uploads and the tracking log.
 inline constexpr int folderAccessDenied = -43011;

@@ -31,7 +31,7 @@ QString TErrContainer::LastErrorMessage() const {
 void TErrContainer::setLanguage(TErrorLanguages language) {
     language_ = language;
     const bool latin = language == TErrorLanguages::Romanian || language == TErrorLanguages::Poland;
-    LogFile.CodePage = latin ? 1250 : 1251;
+    LogFile.CodePage = latin ? centralEuropeanCodePage : cyrillicCodePage;
 }
 
 QString TErrContainer::get_ErrorMessageByCode(int errorCode) const {

@@ -1,6 +1,8 @@
 // The folders that an error container knows, whether they can be written, and the settings of its error log.
 #pragma once
 
+#include "platform/code_page.h"
+
 #include <QString>
 
 namespace vexo {
@@ -58,7 +60,7 @@ public:
     /// The name inside `TFolders::Log`.
     QString FileName = defaultFileName();
     bool LogErrors = false;
-    int CodePage = 1251;
+    int CodePage = cyrillicCodePage;
     /// When off, each row replaces the file.
     bool AppendFile = true;
 

@@ -5,11 +5,9 @@
 #include "device/device_information.h"
 #include "device/pcr.h"
 #include "device/status_table.h"
+#include "platform/code_page.h"
 
 namespace vexo {
-
-inline constexpr int cyrillicCodePage = 1251;
-inline constexpr int westernCodePage = 1252;
 
 struct TTransportSupport {
     bool RS232 = true;

@@ -57,7 +57,7 @@ char* putNumber(char* out, quint16 number, int width) {
     return std::ranges::copy(digitsOf(number), out).out;
 }
 
-quint16 checksumOf(QByteArrayView bytes) {
+quint16 calculate_BCC(QByteArrayView bytes) {
     return std::accumulate(bytes.begin(), bytes.end(), 0U,
                            [](unsigned sum, char byte) { return sum + quint8(byte); });
 }
@@ -87,7 +87,7 @@ Frame encodeRequest(const FrameId& id, QByteArrayView data) {
     out = putNumber(out, id.command, layout.numberWidth);
     out = std::copy(data.begin(), data.end(), out);
     *out++ = terminator;
-    out = putNumber(out, checksumOf({out - counted, counted}), checksumWidth);
+    out = putNumber(out, calculate_BCC({out - counted, counted}), checksumWidth);
     *out = endByte;
     return frame;
 }
@@ -100,7 +100,7 @@ AnswerDecoder::Result AnswerDecoder::feed(QByteArrayView& input) {
     Result result = Result::NeedMore;
     while (result == Result::NeedMore && !input.isEmpty()) {
         if (field_ == Field::Start) {
-            result = seekStart(input.front());
+            result = wait_ForAnswerStart(input.front());
             input = input.sliced(1);
             continue;
         }
@@ -126,7 +126,7 @@ StatusValues AnswerDecoder::status() const {
     return values;
 }
 
-AnswerDecoder::Result AnswerDecoder::seekStart(quint8 byte) {
+AnswerDecoder::Result AnswerDecoder::wait_ForAnswerStart(quint8 byte) {
     if (byte != waitByte || bytes_.size() < keptWaitBytes)
         bytes_.append(char(byte));
     switch (byte) {
@@ -160,7 +160,7 @@ AnswerDecoder::Result AnswerDecoder::checkField() {
     case Field::Terminator:
         return expect(bytes.back() == terminator, Field::Checksum, checksumWidth);
     case Field::Checksum: {
-        const auto digits = digitsOf(checksumOf(bytes.sliced(start_).chopped(checksumWidth)));
+        const auto digits = digitsOf(calculate_BCC(bytes.sliced(start_).chopped(checksumWidth)));
         return expect(std::ranges::equal(digits, bytes.last(checksumWidth)), Field::End, 1);
     }
     default:

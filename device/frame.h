@@ -90,7 +90,7 @@ private:
     /// The places in an answer at which there is something to check, in order.
     enum class Field { Start, SequenceNumber, Command, Separator, Terminator, Checksum, End };
 
-    Result seekStart(quint8 byte);
+    Result wait_ForAnswerStart(quint8 byte);
     Result checkField();
     Result expect(bool lastFieldValid, Field next, qsizetype byteCount);
     quint16 numberAt(qsizetype position) const;

@@ -1,5 +1,7 @@
 #include "device/secret_fields.h"
 
+#include "device/command_numbers.h"
+
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -8,11 +10,6 @@
 
 namespace vexo {
 namespace {
-
-constexpr int openFiscalReceipt = 48;
-constexpr int setOperatorPassword = 101;
-constexpr int serviceOperations = 253;
-constexpr int deviceParameter = 255;
 
 constexpr int toTheEnd = std::numeric_limits<int>::max();
 
@@ -33,10 +30,10 @@ struct SecretFields {
 };
 
 constexpr std::array<SecretFields, 4> secretFields{{
-    {.command = openFiscalReceipt, .request = {1, 1}},
-    {.command = setOperatorPassword, .request = {1, toTheEnd}},
-    {.command = serviceOperations, .request = {1, toTheEnd}},
-    {.command = deviceParameter, .byParameterName = true, .request = {2, 2}, .answer = {1, 1}},
+    {.command = cmd::openFiscalReceipt, .request = {1, 1}},
+    {.command = cmd::setOperatorPassword, .request = {1, toTheEnd}},
+    {.command = cmd::serviceOperations, .request = {1, toTheEnd}},
+    {.command = cmd::deviceVariable, .byParameterName = true, .request = {2, 2}, .answer = {1, 1}},
 }};
 
 constexpr std::array secretParameters{"OperPasw", "WLAN_AP_Password", "APN_Pass", "SimPin", "BthPinCode"};

@@ -27,7 +27,7 @@ constexpr GroupBuilder groupBuilders[] = {
 
 void describe(const Model& model, TDeviceDependent& dd) {
     dd.setCountry(TSCountries::Romania);
-    dd.CodePage = 1250;
+    dd.CodePage = centralEuropeanCodePage;
     dd.CustomCodePage = false;
     dd.CustomCodePageCode = 41;
     dd.DeviceType = model.deviceType;

@@ -77,6 +77,29 @@ bool holds(const StatusMasks& masks, int byte, int bit) {
     return (masks.at(byte) >> bit & 1) != 0;
 }
 
+void set_StatusBitsDescription(TLowLevel& table, int byte) {
+    for (const int language : {english, romanian}) {
+        for (int bit = 0; bit < 8; ++bit) {
+            QString text;
+            get_SBitText(byte, bit, language, text);
+            table.set_sBytesDescription(byte, bit, language, text);
+        }
+    }
+}
+
+void set_StatusBitsChecking(TLowLevel& table, int byte, const StatusMasks& bitsInUse) {
+    for (const ErrorBits& errors : errorBits) {
+        for (int bit = 0; bit < 8; ++bit)
+            table.set_sBytesChecking(byte, bit, errors.level,
+                                     holds(bitsInUse, byte, bit) && holds(errors.masks, byte, bit));
+    }
+}
+
+void set_StatusBitsInUse(TLowLevel& table, int byte, const StatusMasks& bitsInUse) {
+    for (int bit = 0; bit < 8; ++bit)
+        table.set_sBytesBitInUse(byte, bit, holds(bitsInUse, byte, bit));
+}
+
 } // namespace
 
 void get_SBitText(int byteIndex, int bitIndex, int language, QString& text) {
@@ -92,19 +115,11 @@ void get_SBitText(int byteIndex, int bitIndex, int language, QString& text) {
 }
 
 void init_StatusByte(TLowLevel& table, int byteIndex, const StatusMasks& bitsInUse) {
-    for (int bit = 0; bit < 8; ++bit) {
-        for (const int language : {english, romanian}) {
-            QString text;
-            get_SBitText(byteIndex, bit, language, text);
-            table.set_sBytesDescription(byteIndex, bit, language, text);
-        }
-        const bool inUse = holds(bitsInUse, byteIndex, bit);
+    set_StatusBitsDescription(table, byteIndex);
+    for (int bit = 0; bit < 8; ++bit)
         table.set_sBytesState(byteIndex, bit, false);
-        table.set_sBytesBitInUse(byteIndex, bit, inUse);
-        for (const ErrorBits& errors : errorBits)
-            table.set_sBytesChecking(byteIndex, bit, errors.level,
-                                     inUse && holds(errors.masks, byteIndex, bit));
-    }
+    set_StatusBitsChecking(table, byteIndex, bitsInUse);
+    set_StatusBitsInUse(table, byteIndex, bitsInUse);
 }
 
 } // namespace vexo

@@ -6,9 +6,13 @@
 
 namespace vexo {
 
-/// The code page of every file and text for which no other is stated.
-inline constexpr int ansiCodePage = 1250;
+inline constexpr int centralEuropeanCodePage = 1250;
+inline constexpr int cyrillicCodePage = 1251;
+inline constexpr int westernCodePage = 1252;
 inline constexpr int utf8CodePage = 65001;
+
+/// The code page of every file and text for which no other is stated.
+inline constexpr int ansiCodePage = centralEuropeanCodePage;
 
 /// Code pages go by their Windows numbers; 0 means `ansiCodePage`.
 bool isKnownCodePage(int codePage);

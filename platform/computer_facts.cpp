@@ -1,7 +1,8 @@
 #include "platform/computer_facts.h"
 
+#include "platform/files.h"
+
 #include <QDir>
-#include <QFile>
 #include <QNetworkInterface>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -13,8 +14,7 @@ namespace vexo {
 namespace {
 
 QString textOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    return QString::fromUtf8(readFile(path).value_or(QByteArray()));
 }
 
 /// What the pattern's one group holds in the first line that begins with the pattern.

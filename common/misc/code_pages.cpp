@@ -4,11 +4,6 @@
 #include <algorithm>
 
 namespace vexo {
-namespace {
-
-constexpr int cyrillicCodePage = 1251;
-
-} // namespace
 
 QString TFDMisc::convert_AnsiString_ToWideString(const QByteArray& aStr, int codePage) {
     return decodeText(aStr, codePage);

@@ -1,15 +1,12 @@
 #include "common/error_codes.h"
 #include "common/misc.h"
-
-#include <algorithm>
+#include "platform/text.h"
 
 namespace vexo {
 
 QString TFDMisc::csv_This(const QString& inputValue) {
-    const auto start =
-        std::find_if(inputValue.begin(), inputValue.end(), [](QChar character) { return character > u' '; });
-    const qsizetype blanks = start == inputValue.end() ? 0 : start - inputValue.begin();
-    return '"' + inputValue.sliced(blanks) + "\";";
+    const QStringView value = withoutLeadingBlanks(inputValue);
+    return '"' + (value.isEmpty() ? inputValue : value.toString()) + "\";";
 }
 
 bool TFDMisc::check_For_CSVStandart(const QString& row) {

@@ -133,6 +133,10 @@ public:
 
     Texts calculate_Headers(TDataDirection dataDirection) const;
     Texts calculate_FullRows(TDataDirection dataDirection) const;
+    QString toDevice_HumanHexHeader() const { return calculate_Headers(TDataDirection::toDevice).hex; }
+    QString toDevice_HumanTextHeader() const { return calculate_Headers(TDataDirection::toDevice).text; }
+    QString fromDevice_HumanHexHeader() const { return calculate_Headers(TDataDirection::fromDevice).hex; }
+    QString fromDevice_HumanTextHeader() const { return calculate_Headers(TDataDirection::fromDevice).text; }
 
     /// These write only with `saveToFile_isOn`. A log that can't be written disturbs no exchange.
     void logRows(TDataDirection direction) const;
