@@ -123,5 +123,6 @@ inline constexpr int deviceNoRecordsFound = -100005;
 inline constexpr int deviceJournalEmpty = -105000;
 inline constexpr int deviceCannotDoOperation = -111003;
 inline constexpr int devicePaymentInitiated = -111018;
+inline constexpr int deviceBadSecondParameter = -112202;
 
 } // namespace vexo::err

@@ -4,6 +4,11 @@
 #include "front/pages/client_version_page.h"
 #include "front/pages/connect_page.h"
 #include "front/pages/date_time_page.h"
+#include "front/pages/reports/daily_closure_page.h"
+#include "front/pages/reports/fiscal_memory_page.h"
+#include "front/pages/reports/journal_page.h"
+#include "front/pages/reports/other_reports_page.h"
+#include "front/pages/reports/validation_page.h"
 #include "front/pages/settings/currency_page.h"
 #include "front/pages/settings/device_config_page.h"
 #include "front/pages/settings/fiscalization_page.h"
@@ -17,6 +22,8 @@
 #include "front/pages/settings/service_page.h"
 #include "front/pages/settings/vat_page.h"
 #include "front/pages/status_page.h"
+#include "front/pages/transfers/tax_download_page.h"
+#include "front/pages/transfers/tax_upload_page.h"
 
 namespace vexo::front {
 namespace {
@@ -52,6 +59,13 @@ const PageType pageTypes[] = {
     {.make = make<KeysPage>, .onlyFor = Profile::Main},
 
     // Reports and files
+    {.make = make<DailyClosurePage>},
+    {.make = make<FiscalMemoryPage>},
+    {.make = make<JournalPage>},
+    {.make = make<OtherReportsPage>},
+    {.make = make<ValidationPage>},
+    {.make = make<TaxDownloadPage>, .onlyFor = Profile::Main},
+    {.make = make<TaxUploadPage>, .onlyFor = Profile::Main},
 
     // Articles
     {.make = make<ArticlesPage>, .onlyFor = Profile::Main},

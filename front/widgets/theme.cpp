@@ -21,6 +21,9 @@ QPushButton { padding: 5px 14px; }
 [role="primary"]:enabled { background: #1f5fa8; color: #ffffff; border: 1px solid #17497f; border-radius: 3px; }
 [role="primary"]:enabled:hover, [role="primary"]:enabled:focus { background: #2a72c4; }
 QLabel[role="title"] { color: #1b2a3d; font-size: 15pt; }
+QLabel[role="figure"] { font-weight: bold; }
+QLabel[role="good"] { color: #1d7a3a; font-size: 13pt; font-weight: bold; }
+QLabel[role="bad"] { color: #b3261e; font-size: 13pt; font-weight: bold; }
 QStatusBar { border-top: 1px solid #d5dae1; }
 QStatusBar::item { border: none; }
 #tvMain { background: #e9edf2; border: none; border-right: 1px solid #d5dae1; outline: none; padding: 8px; }

@@ -1,5 +1,6 @@
 #include "front/pages/settings/print_config_page.h"
 
+#include "front/pages/transfers/logo_group.h"
 #include "front/widgets/controls.h"
 
 namespace vexo::front {
@@ -38,6 +39,7 @@ PrintConfigPage::PrintConfigPage(const PageContext& context)
     group->add(columns(
         {stack({barcode, logo, foreignSum, rate}), stack({itemCount, emptyLine, tallTotal, boldPayments})}));
     add(saveButtonRow("bbtnSetParameters"));
+    add(new LogoGroup(dataM));
 
     settings.add({
         {.name = "IntUseReceipts", .binding = asItemNumber(receipts)},

@@ -1,0 +1,25 @@
+// A Z report as the journal keeps it: text whose last two lines hold the SHA-256 digest of the lines before
+// them. It is kept as bytes, because the digest is over those and not over what they look like.
+#pragma once
+
+#include <QStringList>
+
+namespace vexo::front {
+
+class SignedReport {
+public:
+    /// The text is cut at LF only, so a CR belongs to its line. Throws `Error` for fewer than two lines.
+    explicit SignedReport(QByteArray text);
+    static SignedReport fromLines(const QStringList& lines);
+
+    /// The report carries its own digest, as 64 upper-case hexadecimal digits.
+    bool isValid() const;
+    /// In code page 1250, every line followed by LF.
+    const QByteArray& text() const { return text_; }
+
+private:
+    QByteArray text_;
+    qsizetype signedSize_;
+};
+
+} // namespace vexo::front

@@ -1,0 +1,28 @@
+// Lines read from the device, and the memo that shows them. Files are written from the lines, because a
+// text widget changes CRs and non-breaking spaces.
+#pragma once
+
+#include <QStringList>
+
+class QPlainTextEdit;
+
+namespace vexo::front {
+
+class Transcript {
+public:
+    /// The memo is for a layout to take over.
+    explicit Transcript(const QString& memoName);
+
+    QPlainTextEdit* memo() const { return memo_; }
+    const QStringList& lines() const { return lines_; }
+    bool isEmpty() const { return lines_.isEmpty(); }
+
+    void append(const QString& line);
+    void clear();
+
+private:
+    QPlainTextEdit* memo_;
+    QStringList lines_;
+};
+
+} // namespace vexo::front
