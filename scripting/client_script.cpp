@@ -66,8 +66,8 @@ QString maskLine(const QString& line, bool maskValues) {
             return line.chopped(data.size()) +
                    maskRequest(*number, data.toString(), FieldSeparators::AsWritten);
     }
-    const bool givesValue =
-        row.kind == it_Var_Create || row.kind == it_Var_Modification || row.kind == it_Var_ConcatVarAndValue;
+    const bool givesValue = row.kind == it_Var_Create || row.kind == it_Var_Modification ||
+                            row.kind == it_Var_ConcatVarAndValue || row.kind == it_Var_Padding;
     if (!maskValues || !givesValue)
         return line;
     const qsizetype length = withoutFields(row.arguments, 1).size();

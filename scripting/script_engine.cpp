@@ -96,7 +96,9 @@ bool TScriptEngine::execute_CurrentRow() {
 }
 
 bool TScriptEngine::mayStart() {
-    return misc && (!running_ || set_EngineError(err::busy));
+    if (running_)
+        set_EngineError(err::busy);
+    return misc && !running_;
 }
 
 void TScriptEngine::load(const QString& script) {

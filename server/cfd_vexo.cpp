@@ -8,7 +8,7 @@ namespace vexo {
 TCFD_VEXO::TCFD_VEXO(automation::Host& host) : host_(host) {
     if (driver().dm.settings.RegisterActiveObject_OnStart) {
         host_.acceptSeveralSinks();
-        host_.registerActiveObject();
+        host_.register_ActiveObject();
     }
 }
 

@@ -18,7 +18,7 @@ QString deviceInput(const QString& input) {
     return text;
 }
 
-int codeOfAnswer(quint16 command, const QStringList& fields) {
+int get_LogicalError(quint16 command, const QStringList& fields) {
     if (fields.isEmpty())
         return err::outputMissing;
     // The device information may open with a text in place of a code.
@@ -48,17 +48,17 @@ int Commands::checkAndSend(int command, const QString& input, QString& output) {
     if (!dm_.portIsOpen())
         return err::inputOutput;
     try {
-        return send(static_cast<quint16>(command), input, output);
+        return send_Command(static_cast<quint16>(command), input, output);
     } catch (const std::exception&) {
         return err::general;
     }
 }
 
-int Commands::send(quint16 command, const QString& input, QString& output) {
+int Commands::send_Command(quint16 command, const QString& input, QString& output) {
     TFiscalDevice& device = dm_.FiscalDevice1;
     if (!device.customCommand(command, input, output))
         return device.commandCode();
-    return dm_.storeCode(codeOfAnswer(command, device.answerFieldsList));
+    return dm_.storeCode(get_LogicalError(command, device.answerFieldsList));
 }
 
 } // namespace vexo

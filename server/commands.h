@@ -21,7 +21,7 @@ public:
 
     /// The bare exchange, with the input as it is and without checks or OnError. Gives and stores the code of
     /// the failure, or the one in the answer's first field.
-    int send(quint16 command, const QString& input, QString& output);
+    int send_Command(quint16 command, const QString& input, QString& output);
 
 private:
     int checkAndSend(int command, const QString& input, QString& output);

@@ -21,7 +21,12 @@ bool isFull(const TLowLevel& status) {
     return journalFull || fiscalMemoryFull;
 }
 
-bool isExchangePrinter(TDeviceModel model) {
+TDeviceModel detect_ModelByName(const QString& name) {
+    const Model* model = modelByName(name);
+    return model ? static_cast<TDeviceModel>(model->number) : TDeviceModel::mc_Unknown;
+}
+
+bool is_ExchangePrinter(TDeviceModel model) {
     return model == TDeviceModel::mc_NS_18 || model == TDeviceModel::mc_NS_23 ||
            model == TDeviceModel::mc_NS_37;
 }
@@ -57,30 +62,40 @@ int Connection::open() {
         closePorts();
         return dm_.storeCode(code);
     }
-    finishOpening();
+    finish_OpenConnection();
     return err::none;
 }
 
 int Connection::connect() {
     const QScopedValueRollback opening(opening_, true);
     TDeviceModel found = TDeviceModel::mc_Unknown;
-    int code = activateAndIdentify(found);
+    int code = open_AndIdentify(found);
     if (code == err::none && found != dm_.settings.Model_Index) {
         dm_.settings.Model_Index = found;
-        code = activateAndIdentify(found);
+        code = open_AndIdentify(found);
     }
-    return code == err::none ? readFiscalMemoryNumber() : code;
+    return code == err::none ? read_FiscalMemoryNumber() : code;
 }
 
-int Connection::activateAndIdentify(TDeviceModel& found) {
+/// Starts afresh with the stored model's description.
+int Connection::open_AndIdentify(TDeviceModel& found) {
     closePorts();
-    int code = dm_.activate_Model(dm_.settings.Model_Index);
-    if (code == err::none)
-        code = openPort();
-    return code == err::none ? identify(found) : code;
+    if (const int code = dm_.activate_Model(dm_.settings.Model_Index); code != err::none)
+        return code;
+    if (const int code = open_Port(); code != err::none)
+        return code;
+    const TLowLevel& status = dm_.FiscalDevice1.dd.LowLevel;
+    if (const int code = check_DeviceStatus(); code != err::none && !isFull(status))
+        return code;
+    if (const int code = read_DeviceInfo90(); code != err::none)
+        return code;
+
+    found = detect_ModelByName(state_.valuesOf90.deviceName);
+    state_.exchangePrinter = is_ExchangePrinter(found);
+    return found == TDeviceModel::mc_Unknown ? err::unknownDeviceModel : err::none;
 }
 
-int Connection::openPort() {
+int Connection::open_Port() {
     const TComServer_GlobalSettings& settings = dm_.settings;
     TFiscalDevice& device = dm_.FiscalDevice1;
     if (settings.TransportProtocol == TTransportProtocol::ctc_TCPIP) {
@@ -101,30 +116,23 @@ int Connection::openPort() {
     }
 }
 
-int Connection::identify(TDeviceModel& found) {
+int Connection::read_DeviceInfo90() {
     const TFiscalDevice& device = dm_.FiscalDevice1;
-    if (const int code = readStatus(); code != err::none && !isFull(device.dd.LowLevel))
-        return code;
-
     state_.valuesOf90 = {};
     QString answer;
-    const int code = commands_.send(cmd::deviceInformation, "1\t", answer);
+    const int code = commands_.send_Command(cmd::deviceInformation, "1\t", answer);
     if (code != err::none && !isFull(device.dd.LowLevel))
         return code;
     state_.valuesOf90 = informationIn(device.answerFieldsList);
-
-    const Model* model = modelByName(state_.valuesOf90.deviceName);
-    found = model ? static_cast<TDeviceModel>(model->number) : TDeviceModel::mc_Unknown;
-    state_.exchangePrinter = isExchangePrinter(found);
-    return model ? err::none : err::unknownDeviceModel;
+    return err::none;
 }
 
-int Connection::readStatus() {
+int Connection::check_DeviceStatus() {
     QString answer;
-    return commands_.send(cmd::readStatus, {}, answer);
+    return commands_.send_Command(cmd::readStatus, {}, answer);
 }
 
-int Connection::readFiscalMemoryNumber() {
+int Connection::read_FiscalMemoryNumber() {
     TFiscalDevice& device = dm_.FiscalDevice1;
     dm_.settings.Connected.toDevice = true;
     QString answer;
@@ -136,7 +144,7 @@ int Connection::readFiscalMemoryNumber() {
     return code;
 }
 
-void Connection::finishOpening() {
+void Connection::finish_OpenConnection() {
     state_.logIsPossible = true;
     if (dm_.settings.SaveSettings_AfterOpenConnection)
         dm_.save_Settings();
@@ -171,8 +179,11 @@ bool Connection::probe() {
     const QScopedValueRollback probing(probing_, true);
     connected = false;
     Connector* connector = dm_.FiscalDevice1.connector();
-    connected = connector && connector->Active() &&
-                (!dm_.settings.CheckDeviceStatusOnCheckConnection || readStatus() == err::none);
+    const bool answers =
+        connector && connector->Active() &&
+        (!dm_.settings.CheckDeviceStatusOnCheckConnection || check_DeviceStatus() == err::none);
+    // A sink may have closed the port meanwhile.
+    connected = answers && dm_.portIsOpen();
     if (!connected)
         dm_.storeCode(err::deviceNotConnected);
     return connected;

@@ -32,13 +32,13 @@ public:
 
 private:
     int connect();
-    int activateAndIdentify(TDeviceModel& found);
-    int openPort();
+    int open_AndIdentify(TDeviceModel& found);
+    int open_Port();
     void closePorts();
-    int identify(TDeviceModel& found);
-    int readStatus();
-    int readFiscalMemoryNumber();
-    void finishOpening();
+    int read_DeviceInfo90();
+    int check_DeviceStatus();
+    int read_FiscalMemoryNumber();
+    void finish_OpenConnection();
 
     Tdm& dm_;
     ObjectState& state_;

@@ -10,7 +10,7 @@ namespace vexo {
 namespace {
 
 QString settingsFolder() {
-    return engineRootFolder() + "Settings/";
+    return calculate_VexoPatch() + "Settings/";
 }
 
 bool createFolder(const QString& path, const QString& purpose) {
@@ -21,7 +21,7 @@ bool createFolder(const QString& path, const QString& purpose) {
 }
 
 bool createReadme() {
-    const QString path = engineRootFolder() + "Readme.txt";
+    const QString path = calculate_VexoPatch() + "Readme.txt";
     const QStringList lines{
         "Hello,",
         "",
@@ -44,12 +44,12 @@ bool createReadme() {
 
 } // namespace
 
-QString engineRootFolder() {
+QString calculate_VexoPatch() {
     return withTrailingSeparator(dataFolder()) + "VEXO/";
 }
 
 QString defaultTrackingFolder() {
-    return engineRootFolder() + "Log/";
+    return calculate_VexoPatch() + "Log/";
 }
 
 QString settingsFilePath() {

@@ -5,7 +5,8 @@
 
 namespace vexo {
 
-QString engineRootFolder();
+/// The root of the others.
+QString calculate_VexoPatch();
 QString defaultTrackingFolder();
 QString settingsFilePath();
 

@@ -20,21 +20,15 @@ Events::Events(automation::Host& host, Tdm& dm, const ObjectState& state, Tracki
     : host_(host), dm_(dm), state_(state), log_(log) {
     TFiscalDevice& device = dm.FiscalDevice1;
     device.frameEventsWanted = [this] { return framesAreWanted(); };
-    device.OnSendCommand = [this](const FrameReport& frame) { frameSent(frame); };
-    device.OnReceiveAnswer = [this](const FrameReport& frame) { frameReceived(frame); };
-    device.OnWait = [this](quint8 waitMessage) {
-        if (dm_.settings.Connected.toDevice && switches().active_OnWait)
-            host_.OnWait(waitMessage);
-    };
-    device.OnStatusChange = [this] {
-        if (switches().active_OnStatusChange)
-            host_.OnStatusChange();
-    };
+    device.OnSendCommand = [this](const FrameReport& frame) { handle_DeviceSendCommand(frame); };
+    device.OnReceiveAnswer = [this](const FrameReport& frame) { handle_DeviceReceiveAnswer(frame); };
+    device.OnWait = [this](quint8 waitMessage) { handle_DeviceWait(waitMessage); };
+    device.OnStatusChange = [this] { handle_DeviceStatusChange(); };
 
     TScriptEngine& scripts = dm.ScriptEngine1;
-    scripts.OnBeforeScryptExecute = [this](auto&&...) { beforeScriptExecute(); };
-    scripts.OnScriptRowExecute = [this](const auto&... row) { scriptRowExecuted(row...); };
-    scripts.OnAfterScryptExecute = [this](auto&&...) { afterScriptExecute(); };
+    scripts.OnBeforeScryptExecute = [this](auto&&...) { handle_BeforeScriptExecute(); };
+    scripts.OnScriptRowExecute = [this](const auto&... row) { handle_ScriptRowExecute(row...); };
+    scripts.OnAfterScryptExecute = [this](auto&&...) { handle_AfterScriptExecute(); };
 }
 
 const TEventsMode& Events::switches() const {
@@ -97,17 +91,17 @@ int Events::reportSaved(int code, SettingsIndex index, const QString& subject) {
     return code;
 }
 
-void Events::beforeScriptExecute() {
+void Events::handle_BeforeScriptExecute() {
     if (switches().active_OnBeforeScriptExecute)
         host_.OnBeforeScriptExecute();
 }
 
-void Events::scriptRowExecuted(int row, int code, const QString& input, const QString& output) {
+void Events::handle_ScriptRowExecute(int row, int code, const QString& input, const QString& output) {
     if (dm_.settings.Connected.toDevice && state_.logIsPossible && switches().active_OnScriptRowExecute)
         host_.OnScriptRowExecute(row, code, rowText(input), rowText(output));
 }
 
-void Events::afterScriptExecute() {
+void Events::handle_AfterScriptExecute() {
     if (switches().active_OnAfterScriptExecute)
         host_.OnAfterScriptExecute();
 }
@@ -122,14 +116,24 @@ bool Events::framesAreWanted() const {
     return state_.logIsPossible && (fired || dm_.settings.Tracking_Mode.Engaged);
 }
 
-void Events::frameSent(const FrameReport& frame) {
+void Events::handle_DeviceWait(quint8 waitMessage) {
+    if (dm_.settings.Connected.toDevice && switches().active_OnWait)
+        host_.OnWait(waitMessage);
+}
+
+void Events::handle_DeviceStatusChange() {
+    if (switches().active_OnStatusChange)
+        host_.OnStatusChange();
+}
+
+void Events::handle_DeviceSendCommand(const FrameReport& frame) {
     if (switches().active_OnSendCommand)
         host_.OnSendCommand(frame.command, frame.dateTimeValue, frame.repeatIndex, frame.hexPacketHeader,
                             frame.hexPacketData, frame.hexPacketFooter, frame.textValue);
     log_.appendRequest(frame);
 }
 
-void Events::frameReceived(const FrameReport& frame) {
+void Events::handle_DeviceReceiveAnswer(const FrameReport& frame) {
     if (switches().active_OnReceiveAnswer)
         host_.OnReceiveAnswer(frame.command, frame.dateTimeValue, frame.repeatIndex, frame.hexPacketHeader,
                               frame.hexPacketData, frame.hexPacketFooter, frame.textValue);

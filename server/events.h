@@ -47,11 +47,13 @@ private:
     const TEventsMode& switches() const;
     int reportSaved(int code, SettingsIndex index, const QString& subject);
     bool framesAreWanted() const;
-    void frameSent(const FrameReport& frame);
-    void frameReceived(const FrameReport& frame);
-    void beforeScriptExecute();
-    void scriptRowExecuted(int row, int code, const QString& input, const QString& output);
-    void afterScriptExecute();
+    void handle_DeviceWait(quint8 waitMessage);
+    void handle_DeviceStatusChange();
+    void handle_DeviceSendCommand(const FrameReport& frame);
+    void handle_DeviceReceiveAnswer(const FrameReport& frame);
+    void handle_BeforeScriptExecute();
+    void handle_ScriptRowExecute(int row, int code, const QString& input, const QString& output);
+    void handle_AfterScriptExecute();
 
     automation::Host& host_;
     Tdm& dm_;

@@ -16,6 +16,7 @@
 namespace vexo {
 namespace {
 
+constexpr char frameStart = 0x01;
 constexpr char checksumStart = 0x05;
 constexpr qsizetype checksumLength = 4;
 
@@ -37,13 +38,30 @@ QString withoutChecksum(const QString& hexFooter) {
     return hexOf(footer);
 }
 
-QString frameEntry(const char* direction, const FrameReport& frame, const QString& shownData) {
+/// For a frame that was taken apart at the right places, with what is to be shown of its data.
+QString hexWithData(const FrameReport& frame, const QString& shownData) {
     const QString hexData = hexOf(shownData);
     const bool masked = hexData != frame.hexPacketData;
-    return QString("[%1];[%2];[%3];[Command = %4]\t")
-               .arg(direction, frame.dateTimeValue, frame.repeatIndex, frame.command) +
-           frame.hexPacketHeader + hexData +
+    return frame.hexPacketHeader + hexData +
            (masked ? withoutChecksum(frame.hexPacketFooter) : frame.hexPacketFooter);
+}
+
+/// Only an answer that passed every check has a text.
+bool isWhole(const FrameReport& answer) {
+    return !answer.textValue.isEmpty();
+}
+
+/// Masks the bytes whose meaning is unknown: those before the start byte, and all of a broken answer.
+QString withoutStrayBytes(const QString& hex, bool whole) {
+    QString bytes = bytesOf(hex);
+    std::fill_n(bytes.begin(), whole ? bytes.indexOf(QLatin1Char(frameStart)) : bytes.size(),
+                QLatin1Char(secretMask));
+    return hexOf(bytes);
+}
+
+QString frameEntry(const char* direction, const FrameReport& frame, const QString& hex) {
+    return QString("[%1];[%2];[%3];[Command = %4]\t%5")
+        .arg(direction, frame.dateTimeValue, frame.repeatIndex, frame.command, hex);
 }
 
 } // namespace
@@ -55,7 +73,7 @@ QString TrackingLog::path() const {
     return withTrailingSeparator(settings_.Tracking_Mode.Path) + settings_.Tracking_Mode.FileName;
 }
 
-void TrackingLog::append(const QString& entry) const {
+void TrackingLog::append_TrackingLog(const QString& entry) const {
     const TTrackingMode& mode = settings_.Tracking_Mode;
     if (!mode.Engaged || !QFileInfo(mode.Path).isDir())
         return;
@@ -76,9 +94,11 @@ void TrackingLog::appendRequest(const FrameReport& frame) {
         return;
     const int command = frame.command.toInt();
     const QString data = bytesOf(frame.hexPacketData);
-    if (!involvesSecret(command, data))
+    if (involvesSecret(command, data))
+        secretOnLine_ = true;
+    else
         harmlessExchange_ = frame.ID;
-    append(frameEntry("Request", frame, maskRequest(command, data)));
+    append_TrackingLog(frameEntry("Request", frame, hexWithData(frame, maskRequest(command, data))));
 }
 
 void TrackingLog::appendAnswer(const FrameReport& frame) {
@@ -87,16 +107,20 @@ void TrackingLog::appendAnswer(const FrameReport& frame) {
     if (!settings_.Tracking_Mode.Engaged)
         return;
     const QString data = bytesOf(frame.hexPacketData);
-    append(frameEntry("Answer ", frame, harmless ? data : maskAnswer(frame.command.toInt(), data)));
+    const QString hex = hexWithData(frame, harmless ? data : maskAnswer(frame.command.toInt(), data));
+    append_TrackingLog(
+        frameEntry("Answer ", frame, secretOnLine_ ? withoutStrayBytes(hex, isWhole(frame)) : hex));
+    if (harmless && isWhole(frame))
+        secretOnLine_ = false;
 }
 
 void TrackingLog::appendError(int code, const QString& message) const {
     if (!settings_.Tracking_Mode.Engaged)
         return;
-    append(QString("[Error Code = %1]\t").arg(code) + message);
+    append_TrackingLog(QString("[Error Code = %1]\t").arg(code) + message);
     if (const QString bits = errorBitLines(); !bits.isEmpty()) {
         const bool romanian = settings_.Errors_Language == TVexoLanguage::Romanian;
-        append(joinLines({"[Status bytes]:", romanian ? "Romanian:" : "English:"}) + bits);
+        append_TrackingLog(joinLines({"[Status bytes]:", romanian ? "Romanian:" : "English:"}) + bits);
     }
 }
 

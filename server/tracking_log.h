@@ -21,7 +21,7 @@ public:
 
     /// Adds an entry, which may hold line breaks. Past the row limit the oldest lines go, so that one
     /// fewer than the limit remain.
-    void append(const QString& entry) const;
+    void append_TrackingLog(const QString& entry) const;
 
     void appendRequest(const FrameReport& frame);
     void appendAnswer(const FrameReport& frame);
@@ -36,6 +36,9 @@ private:
     /// The last exchange whose request was seen to involve no secret. The answer of any other is masked
     /// as far as its command can hold one.
     std::optional<qint64> harmlessExchange_;
+    /// From a request that involves a secret until a harmless one has got its answer. So long, noise and
+    /// broken answers may be pieces of a late, damaged or echoed frame that holds the secret.
+    bool secretOnLine_ = false;
 };
 
 } // namespace vexo

@@ -23,7 +23,7 @@ public:
     virtual void acceptSeveralSinks() = 0;
 
     /// Enters the object in the running-object table. It leaves the table by itself when it ends.
-    virtual void registerActiveObject() = 0;
+    virtual void register_ActiveObject() = 0;
     /// Does nothing when the object is not in the table.
     virtual void revokeActiveObject() = 0;
 

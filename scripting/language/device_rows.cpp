@@ -37,6 +37,11 @@ RowStep sendVariable(ScriptRun& run, QStringView numberText, QStringView name) {
     return {[&run, number, &data] { send(run, number, data.CurrentValue); }};
 }
 
+/// The device's own form, whatever formats a script has set.
+QString get_PCDateTimeText(const ScriptRun& run) {
+    return formatDateTime(run.engine.now(), u"dd-mm-yy hh':'nn':'ss");
+}
+
 QStringView get_FieldByNumber(QStringView answer, int number) {
     require(number >= 0, err::general);
     for (;; --number) {
@@ -80,8 +85,7 @@ RowStep commandWithVariable(ScriptRun& run, const ScriptRow& row) {
 }
 
 RowStep setClockToNow(ScriptRun& run, const ScriptRow&) {
-    return sendWithRowEvent(run, cmd::setDateTime,
-                            formatDateTime(run.engine.now(), u"dd-mm-yy hh':'nn':'ss"));
+    return sendWithRowEvent(run, cmd::setDateTime, get_PCDateTimeText(run));
 }
 
 RowStep setClockToText(ScriptRun& run, const ScriptRow& row) {

@@ -38,8 +38,8 @@ RowStep enterBranch(ScriptRun& run, std::optional<int> index) {
 }
 
 /// A label with a comma in its name can be defined but not used.
-Label* labelToUse(ScriptRun& run, QStringView name) {
-    Label* label = run.findLabel(name);
+TLabelSupportWhileCycle* labelToUse(ScriptRun& run, QStringView name) {
+    TLabelSupportWhileCycle* label = run.findLabel(name);
     require(label == nullptr || !name.contains(','), err::general);
     return label;
 }
@@ -64,29 +64,29 @@ RowStep cycleStart(ScriptRun& run, const ScriptRow& row) {
     const int count = required(parseInteger(takeField(name, ',')), err::scriptSyntax);
     const int index = run.engine.currentIndex;
     // A cycle that was left early goes on counting when it is entered again.
-    const Label* known = run.findLabel(name);
+    const TLabelSupportWhileCycle* known = run.findLabel(name);
     if (known == nullptr || known->begin_LineIndex != index)
-        run.setLabel(name, {.isCycle = true, .begin_LineIndex = index, .passCount = count});
+        run.setLabel(name, {.isCycle = true, .begin_LineIndex = index, .var_ValueTo = count});
     return {};
 }
 
 RowStep label(ScriptRun& run, const ScriptRow& row) {
     if (withoutBlanks(row.arguments).isEmpty())
         return {};
-    Label* known = labelToUse(run, row.arguments);
+    TLabelSupportWhileCycle* known = labelToUse(run, row.arguments);
     if (known == nullptr) {
         run.setLabel(row.arguments, {.begin_LineIndex = run.engine.currentIndex});
     } else if (known->isCycle) {
-        if (++known->passesDone < known->passCount)
+        if (++known->var_ValueFrom < known->var_ValueTo)
             run.continueAt(known->begin_LineIndex + 1);
         else
-            known->passesDone = 0;
+            known->var_ValueFrom = 0;
     }
     return {};
 }
 
 RowStep jump(ScriptRun& run, const ScriptRow& row) {
-    const Label* known = labelToUse(run, row.arguments);
+    const TLabelSupportWhileCycle* known = labelToUse(run, row.arguments);
     if (known != nullptr && !known->isCycle)
         run.continueAt(known->begin_LineIndex + 1);
     return {};
@@ -97,7 +97,7 @@ RowStep leaveCycle(ScriptRun& run, const ScriptRow& row) {
     return {[&run, end] { run.continueAt(end + 1); }};
 }
 
-RowStep comparison(ScriptRun& run, const ScriptRow& row) {
+RowStep evaluate_IfRow(ScriptRun& run, const ScriptRow& row) {
     QStringView rest = row.arguments;
     const TMyVar* left = run.find_Variable(takeField(rest));
     takeField(rest);
@@ -113,7 +113,7 @@ RowStep comparison(ScriptRun& run, const ScriptRow& row) {
     return enterBranch(run, *met ? branches.thenRow : branches.elseRow);
 }
 
-RowStep questionCondition(ScriptRun& run, const ScriptRow& row) {
+RowStep evaluate_IfQuestion(ScriptRun& run, const ScriptRow& row) {
     const Branches branches = branchesOfCurrentRow(run);
     require(branches.thenRow || branches.elseRow, err::scriptSyntax);
     const QString question = replace_SpecialSymbols(row.arguments.toString().toLower()).value_or(QString());

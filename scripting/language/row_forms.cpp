@@ -76,9 +76,9 @@ constexpr RowForm forms[] = {
     {u"break:", it_BreakCycle, rows::leaveCycle, engine},
     {u"get:output:", it_Get_OutputToVar, rows::storeAnswer, engine},
     {u"get:fieldby:", it_Get_FieldByNumToVar, rows::storeAnswerField, engine},
-    {u"if:", it_Var_EqualTo, rows::comparison, engine}, // the row's symbol settles the kind
-    {u"if_question:yes:", it_IfQuestion_Yes, rows::questionCondition, engine, Embedded::AfterKeyword},
-    {u"if_question:no:", it_IfQuestion_No, rows::questionCondition, engine, Embedded::AfterKeyword},
+    {u"if:", it_Var_EqualTo, rows::evaluate_IfRow, engine}, // the row's symbol settles the kind
+    {u"if_question:yes:", it_IfQuestion_Yes, rows::evaluate_IfQuestion, engine, Embedded::AfterKeyword},
+    {u"if_question:no:", it_IfQuestion_No, rows::evaluate_IfQuestion, engine, Embedded::AfterKeyword},
     {u"then:"}, // a branch runs only through its condition
     {u"else:"},
 

@@ -15,7 +15,7 @@ RowParser createVariable, setVariable, copyVariable, addToVariable, shiftDate;
 RowParser appendVariables, appendText, pad, padWithVariables;
 
 // flow_rows.cpp
-RowParser comment, cycleStart, label, jump, leaveCycle, comparison, questionCondition;
+RowParser comment, cycleStart, label, jump, leaveCycle, evaluate_IfRow, evaluate_IfQuestion;
 
 // operator_rows.cpp
 RowParser message, showVariable, printVariable, exitQuestion, pause, stopAfterError, setFormat;

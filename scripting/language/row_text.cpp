@@ -54,7 +54,8 @@ std::optional<QString> replace_SpecialSymbols(QStringView text) {
     QString result;
     while (const auto plain = takeUntil(text, '[')) {
         const auto name = takeUntil(text, ']');
-        if (!name)
+        // The "]" of a later symbol closes nothing; taken for the end, it would swallow a field's TAB.
+        if (!name || name->contains(u"[\\"))
             return std::nullopt;
         result += *plain;
         result += bracketSymbolValue(*name);

@@ -72,11 +72,11 @@ void ScriptRun::addVariable(QStringView name, const TMyVar& variable) {
     variables_.try_emplace(keyOf(name), variable);
 }
 
-Label* ScriptRun::findLabel(QStringView name) {
+TLabelSupportWhileCycle* ScriptRun::findLabel(QStringView name) {
     return findByName(labels_, name);
 }
 
-void ScriptRun::setLabel(QStringView name, const Label& label) {
+void ScriptRun::setLabel(QStringView name, const TLabelSupportWhileCycle& label) {
     labels_[keyOf(name)] = label;
 }
 

@@ -34,12 +34,14 @@ Value required(std::optional<Value> value, int code) {
 /// Takes the next field and its separator off the arguments; a missing separator is a syntax error.
 QStringView takeField(QStringView& arguments, QChar separator = ':');
 
-struct Label {
+/// A cycle or a jump label.
+struct TLabelSupportWhileCycle {
     bool isCycle = false;
     /// The cycle's start row, or the row of a jump label.
     int begin_LineIndex = 0;
-    int passesDone = 0;
-    int passCount = 0;
+    /// A cycle's passes so far, and in all.
+    int var_ValueFrom = 0;
+    int var_ValueTo = 0;
 };
 
 /// Names of variables and labels match without regard to letter case.
@@ -67,8 +69,8 @@ public:
     /// Leaves a variable that already has the name as it is.
     void addVariable(QStringView name, const TMyVar& variable);
 
-    Label* findLabel(QStringView name);
-    void setLabel(QStringView name, const Label& label);
+    TLabelSupportWhileCycle* findLabel(QStringView name);
+    void setLabel(QStringView name, const TLabelSupportWhileCycle& label);
 
     /// True for Yes. With nobody to ask it ends the run, since a guess could send a command unconfirmed.
     bool ask(const QString& question, bool yesByDefault) const;
@@ -77,7 +79,7 @@ private:
     QStringList rows_;
     QHash<QString, QList<int>> cycleEnds_;
     std::unordered_map<QString, TMyVar> variables_;
-    std::unordered_map<QString, Label> labels_;
+    std::unordered_map<QString, TLabelSupportWhileCycle> labels_;
 };
 
 } // namespace vexo

@@ -43,7 +43,7 @@ int JournalDownload::download(const QString& first, const QString& last) {
     const QString folder = TFDMisc::checkForPathDelimiter(driver_.dm.settings.download_Path);
     if (!QDir().mkpath(folder))
         return err::folderAccessDenied;
-    if (const int code = select({first, last}))
+    if (const int code = requestList(first, last))
         return code;
 
     QByteArray list;
@@ -86,7 +86,7 @@ int JournalDownload::download_ListedFiles(const QList<ListedFile>& files, const 
 int JournalDownload::downloadFile(const ListedFile& file, const QString& folder) {
     if (driver_.state.cancelLoop)
         return err::cancelledByUser;
-    if (const int code = select({file.name}))
+    if (const int code = select_DeviceFile(file.name))
         return code;
     qint64 size = 0;
     if (const int code = get_DeviceFileState(size))
@@ -133,22 +133,28 @@ int JournalDownload::readParts(QByteArray& data, const std::function<void(qint64
     return err::cancelledByUser;
 }
 
-/// Two fields ask for the list of a range, one for the file of that name.
-int JournalDownload::select(const QStringList& fields) {
-    QString output;
-    return driver_.commands.execute(cmd::taxAuthorityFiles, "0\t" + fields.join('\t') + '\t', output);
+int JournalDownload::requestList(const QString& first, const QString& last) {
+    return step("0\t" + first + '\t' + last + '\t').code;
+}
+
+int JournalDownload::select_DeviceFile(const QString& name) {
+    return step("0\t" + name + '\t').code;
 }
 
 JournalDownload::Answer JournalDownload::readStep() {
-    QString output;
-    const int code = driver_.commands.execute(cmd::taxAuthorityFiles, "1\t", output);
-    return {code, driver_.dm.FiscalDevice1.answerFieldsList};
+    return step("1\t");
 }
 
 /// The end of the data comes as an error code, which is no reason for OnError.
 JournalDownload::Answer JournalDownload::quietReadStep() {
     const QScopedValueRollback quiet(driver_.state.sendOnError, false);
     return readStep();
+}
+
+JournalDownload::Answer JournalDownload::step(const QString& input) {
+    QString output;
+    const int code = driver_.commands.execute(cmd::taxAuthorityFiles, input, output);
+    return {code, driver_.dm.FiscalDevice1.answerFieldsList};
 }
 
 } // namespace vexo

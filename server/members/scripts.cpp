@@ -9,7 +9,7 @@ int runScript(Driver& driver, const QString& script) {
     Tdm& dm = driver.dm;
     if (!dm.portIsOpen())
         return err::inputOutput;
-    driver.trackingLog.append(maskClientScript(script));
+    driver.trackingLog.append_TrackingLog(maskClientScript(script));
     if (script.isEmpty())
         return err::scriptEmpty;
 

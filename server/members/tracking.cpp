@@ -12,7 +12,7 @@ namespace {
 constexpr int lowestRowLimit = 100;
 constexpr int highestRowLimit = 5000;
 
-bool canCreate(const QString& path) {
+bool test_TrackingFile(const QString& path) {
     QFile probe(path);
     return probe.open(QIODevice::NewOnly) && probe.remove();
 }
@@ -37,7 +37,7 @@ int changeFileName(Driver& driver, const QString& value) {
     const QString path = driver.trackingLog.path();
     if (QFileInfo(path).isFile())
         return err::none;
-    return canCreate(path) ? driver.dm.save_Settings() : err::folderAccessDenied;
+    return test_TrackingFile(path) ? driver.dm.save_Settings() : err::folderAccessDenied;
 }
 
 } // namespace

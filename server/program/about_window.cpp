@@ -73,8 +73,9 @@ void Tfm_MainForm::addContents() {
     grid->addWidget(logo, 0, 2, 3, 1, Qt::AlignTop);
     grid->setRowStretch(2, 1);
     grid->addWidget(label("lb_AdditionalInformation", "For additional information:"), 3, 0, 1, 3);
-    grid->addWidget(linkLabel("lb_KorvelWEB", QUrl::fromLocalFile(engineRootFolder() + "Readme.txt"), this),
-                    4, 0, 1, 3, Qt::AlignLeft);
+    grid->addWidget(
+        linkLabel("lb_KorvelWEB", QUrl::fromLocalFile(calculate_VexoPatch() + "Readme.txt"), this), 4, 0, 1,
+        3, Qt::AlignLeft);
     grid->setRowStretch(5, 1);
     grid->addWidget(label("Label2", "© 2026 The VEXO project"), 6, 0, 1, 3);
     grid->addWidget(buttons, 7, 0, 1, 3);

@@ -4,8 +4,8 @@
 #include "server/cfd_vexo.h"
 #include "server/program/call_failure.h"
 #include "server/program/dispatch.h"
-#include "server/program/member_table.h"
 
+#include <QCoreApplication>
 #include <QDBusObjectPath>
 
 namespace vexo {
@@ -102,10 +102,10 @@ void ServedObject::leaveMember() {
 
 void ServedObject::cancel() {
     if (object_ && runningMembers_ > 0)
-        memberTable().methods.value("cancel_Loop").invoke(*object_, {});
+        object_->cancel_Loop();
 }
 
-void ServedObject::registerActiveObject() {
+void ServedObject::register_ActiveObject() {
     if (!holders_.isEmpty() && !runningObjects_.contains(path_))
         runningObjects_.append(path_);
 }
@@ -121,8 +121,17 @@ void ServedObject::afterOutermostMember(std::function<void()> action) {
         deferred_.push_back(std::move(action));
 }
 
+// A journal or upload loop lets the thread do other work only while an event is delivered. So an abandoned
+// object counts as having a sink, or its grace would never end and no other client be served meanwhile.
+bool ServedObject::hasSinks() const {
+    return connectionPoint_.hasSinks() || holders_.isEmpty();
+}
+
 void ServedObject::deliver(const QString& event, const QVariantList& arguments) {
-    connectionPoint_.deliver(event, arguments);
+    if (holders_.isEmpty())
+        QCoreApplication::processEvents();
+    else
+        connectionPoint_.deliver(event, arguments);
 }
 
 } // namespace vexo

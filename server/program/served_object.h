@@ -40,12 +40,12 @@ public:
     void cancel();
 
     void acceptSeveralSinks() override { connectionPoint_.acceptsSeveralSinks = true; }
-    void registerActiveObject() override;
+    void register_ActiveObject() override;
     void revokeActiveObject() override;
     void afterOutermostMember(std::function<void()> action) override;
 
 private:
-    bool hasSinks() const override { return connectionPoint_.hasSinks(); }
+    bool hasSinks() const override;
     void deliver(const QString& event, const QVariantList& arguments) override;
 
     QVariantList advise(const QDBusMessage& call);

@@ -111,5 +111,20 @@ TEST_F(BusLifetime, AnEndlessScriptOfAKilledClientDoesNotKeepTheEngine) {
     EXPECT_TRUE(bus.engineEnds());
 }
 
+TEST_F(BusLifetime, AJournalWalkOfAKilledClientDoesNotKeepTheEngine) {
+    RawClient client;
+    open(client);
+    client.put("DocumentNumber_EndValue", 9'999'999);
+    device.setRecording(false);
+    client.advise();
+    client.onEvent = [](const QDBusMessage&) {};
+    client.send("get_Documents_ByNumbersRange", {0});
+    ASSERT_TRUE(eventually([&] { return !client.events.isEmpty(); }));
+
+    client.vanish();
+
+    EXPECT_TRUE(bus.engineEnds());
+}
+
 } // namespace
 } // namespace vexo::test

@@ -164,6 +164,14 @@ TEST(ClientScript, EndsTheDataOfEveryCommandRowWithATab) {
     EXPECT_EQ(rewriteClientScript("45\r46\n\n"), "45\r\n46\r\n\r\n");
 }
 
+using RewrittenScript = ScriptFixture;
+
+TEST_F(RewrittenScript, SendsNothingWhenABracketIsNeverClosed) {
+    for (const char* line : {"49,Milk[\t1\t5.00\t2.000", "54,a [b"})
+        EXPECT_EQ(run(rewriteClientScript(line)), err::scriptSyntax) << line;
+    EXPECT_EQ(sent(), QStringList());
+}
+
 TEST(ClientScript, IsLoggedWithoutItsPasswords) {
     const std::pair<const char*, const char*> cases[] = {
         {"48,1\t7362\t1\r\n49,7362\r 101,1[TAB]12\\t34\n", "48,1\t****\t1\r\n49,7362\r 101,1[TAB]**\\t**\n"},
@@ -171,6 +179,7 @@ TEST(ClientScript, IsLoggedWithoutItsPasswords) {
          "if:a:=:b:48,1\\t****\nelse:if:a:<:b:48,1\\t****\n; 48,1\\t****"},
         {"var:string:p:73\nset:var:p:73\nconcat:varandvalue:p:62\nthen:48{p}",
          "var:string:p:**\nset:var:p:**\nconcat:varandvalue:p:**\nthen:48{p}"},
+        {"padvar:right:6:7362:p\n48{p}", "padvar:right:6:******\n48{p}"},
         {"var:string:p:SimPin\nexecute:varinput:255:p", "var:string:p:******\nexecute:varinput:255:p"},
         {"var:string:p:Milk\n49{p}\n255,Header\t0\tShop\t",
          "var:string:p:Milk\n49{p}\n255,Header\t0\tShop\t"},

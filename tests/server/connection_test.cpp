@@ -141,6 +141,9 @@ TEST_F(Connecting, IsCheckedWithAStatusRequestOnlyIfTheSettingSaysSo) {
     EXPECT_FALSE(object->connected_ToDevice());
     EXPECT_EQ(execute(44, "1"), -33022);
     EXPECT_EQ(object->open_Connection(), 0);
+
+    host.once("OnReceiveAnswer", [&] { object->close_Connection(); });
+    EXPECT_FALSE(object->connected_ToDevice());
 }
 
 TEST_F(Connecting, IsNotDisturbedByASinkThatAsksForItInEveryEvent) {

@@ -35,7 +35,7 @@ public:
     void endOutermostMember();
 
     void acceptSeveralSinks() override { takesSeveralSinks = true; }
-    void registerActiveObject() override { registered = true; }
+    void register_ActiveObject() override { registered = true; }
     void revokeActiveObject() override { registered = false; }
     void afterOutermostMember(std::function<void()> action) override {
         deferred_.push_back(std::move(action));

@@ -140,7 +140,7 @@ TEST_F(Settings, AFolderThatCannotBeCreatedIsShownOnceAndTheDefaultsHold) {
     restartWith("ComPort=7\n");
     object.reset();
     ASSERT_TRUE(QDir().rmdir(defaultTrackingFolder()));
-    putFile(engineRootFolder() + "Log", "a file");
+    putFile(calculate_VexoPatch() + "Log", "a file");
     QStringList alerts;
     const ScopedMessagePresenter presenter([&](const MessageBox& box) {
         alerts << box.text;

@@ -72,6 +72,26 @@ TEST_F(Tracking, MasksAPasswordAlsoWhenASinkSendsACommandBeforeItIsLogged) {
     EXPECT_FALSE(contentsOf(path).contains("37 33 36 32"));
 }
 
+TEST_F(Tracking, MasksThePiecesOfABrokenAnswerThatHeldAPassword) {
+    const QByteArray tail = "0\t7362\t\x04";
+    const QByteArray otherExchange = "\x01"
+                                     "0040\x1f";
+    device.next(255).send(tail + otherExchange);
+    EXPECT_EQ(execute(255, "OperPasw\t0\t\t"), 0);
+    device.next(44).send(tail + otherExchange);
+    EXPECT_EQ(execute(44, "1"), 0);
+    EXPECT_FALSE(contentsOf(path).contains("37 33 36 32"));
+
+    device.next(255).fail(sim::Fault::Noise);
+    EXPECT_EQ(execute(255, "OperPasw\t0\t\t"), 0);
+    EXPECT_TRUE(frame(-1).startsWith('*') && frame(-1).contains("0\t****\t\x04"));
+
+    EXPECT_EQ(execute(44, "1"), 0);
+    device.next(44).fail(sim::Fault::Noise);
+    EXPECT_EQ(execute(44, "1"), 0);
+    EXPECT_FALSE(frame(-1).startsWith("**"));
+}
+
 TEST_F(Tracking, ThatCannotBeWrittenChangesNoResult) {
     ASSERT_TRUE(QDir().mkdir(path));
     testing::internal::CaptureStderr();
@@ -88,13 +108,13 @@ TEST(TrackingLog, DropsTheOldestLinesPastItsLimitInTheFolderItIsGiven) {
         .Path = homePath("logs"), .FileName = "log.txt", .RowLimit = 3, .Engaged = true};
     const TrackingLog log(dm.settings, dm.FiscalDevice1.dd);
 
-    log.append("ă\r\nb");
+    log.append_TrackingLog("ă\r\nb");
     EXPECT_EQ(contentsOf(path), "1\r\n2\r\n\xE3\r\nb\r\n");
-    log.append("c");
+    log.append_TrackingLog("c");
     EXPECT_EQ(contentsOf(path), "b\r\nc\r\n");
 
     dm.settings.Tracking_Mode.RowLimit = -4;
-    log.append("d");
+    log.append_TrackingLog("d");
     EXPECT_EQ(contentsOf(path), "");
 }
 
