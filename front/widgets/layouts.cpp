@@ -84,6 +84,7 @@ void Group::addRow(const QString& caption, std::initializer_list<QWidget*> contr
         return;
     }
     auto* box = new QHBoxLayout;
+    box->setSpacing(form_->horizontalSpacing() / 2);
     for (QWidget* control : controls)
         box->addWidget(control);
     box->addStretch();

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int serialLength = 12;
 
-/// An exchange printer that has no tax number yet gives zeros in a form that it would not take back.
+/// An exchange printer that has no tax number yet gives zeros, which are shown in the form to fill in.
 Binding asExchangeTaxNumber(QLineEdit* edit) {
     Binding binding = asText(edit);
     binding.show = [showText = binding.show](const QString& value) {
@@ -39,14 +39,14 @@ FiscalizationPage::FiscalizationPage(const PageContext& context)
                             makeEdit("ledSerial", {.maxLength = serialLength, .width = mediumEditWidth}));
     ledTAXnumber_ =
         group->add("TAX number:", makeEdit("ledTAXnumber", {.maxLength = 18, .width = mediumEditWidth}));
-    ledFMnumber_ = group->add("Fiscal memory number:",
-                              makeEdit("ledFMnumber", {.maxLength = 10, .width = mediumEditWidth}));
+    auto* memoryNumber = group->add("Fiscal memory number:",
+                                    makeEdit("ledFMnumber", {.maxLength = 10, .width = mediumEditWidth}));
 
     constexpr FailedRead skips = FailedRead::KeepsControl;
     const Binding taxNumber = isCurrencyForm() ? asExchangeTaxNumber(ledTAXnumber_) : asText(ledTAXnumber_);
     settings.add({
         {.name = "IDnumber", .binding = asText(ledSerial_)},
-        {.name = "FMnumber", .binding = asText(ledFMnumber_), .failedRead = skips},
+        {.name = "FMnumber", .binding = asText(memoryNumber), .failedRead = skips},
         {.name = "TAXnumber", .binding = taxNumber, .failedRead = skips},
     });
     if (!isCurrencyForm()) {
@@ -68,10 +68,6 @@ FiscalizationPage::FiscalizationPage(const PageContext& context)
 void FiscalizationPage::readFiscTab() {
     reading("Read_FiscalizeTab",
             [this] { prefixed(exceptionText("cmd99", {}), [this] { settings.read(); }); });
-}
-
-QString FiscalizationPage::fiscalMemoryNumber() const {
-    return ledFMnumber_->text();
 }
 
 bool FiscalizationPage::isVatRegistered() const {

@@ -13,7 +13,6 @@ public:
 
     /// For use inside an action. A number that can't be read stays as it was; a new connection empties it.
     void readFiscTab();
-    QString fiscalMemoryNumber() const;
     bool isVatRegistered() const;
 
 private:
@@ -22,7 +21,6 @@ private:
 
     QLineEdit* ledSerial_;
     QLineEdit* ledTAXnumber_;
-    QLineEdit* ledFMnumber_;
     /// Null on the currency-exchange form.
     QCheckBox* chbVATregistered_ = nullptr;
 };

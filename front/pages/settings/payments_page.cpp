@@ -5,7 +5,7 @@
 namespace vexo::front {
 namespace {
 
-/// By the payment's index, which starts at 1: cash can't be forbidden.
+/// For the payments from index 1 on.
 constexpr const char* captions[] = {
     "Forbid card",    "Forbid credit",         "Forbid meal vouchers",   "Forbid value tickets",
     "Forbid voucher", "Forbid modern payment", "Forbid cash in advance", "Forbid programmable",

@@ -29,9 +29,8 @@ void showRate(QComboBox* state, QLineEdit* edit, int rate) {
     const bool locked = rate == firstLockedRate || rate == lastLockedRate;
     state->setCurrentIndex(disabled ? disabledItem : enabledItem);
     state->setEnabled(!locked);
-    edit->setText(percentText(locked ? firstLockedRate : rate));
-    if (disabled)
-        edit->setText(percentText(0));
+    const int shownRate = locked ? firstLockedRate : rate;
+    edit->setText(percentText(disabled ? 0 : shownRate));
     edit->setEnabled(!disabled && !locked);
 }
 

@@ -86,6 +86,23 @@ TEST(DeviceConfigPage, ALateFailureLetsTheSaveGoOnButIsNoSuccess) {
     EXPECT_NE(front.statusText(), "");
 }
 
+TEST(DeviceConfigPage, APulledCableEndsTheSaveAndANewConnectionFinishesIt) {
+    SettingsRig front;
+    front.open(page);
+    front.tick("chbx_AlteTaxeplus");
+    front.device.next(255).containing("AirPortLocated").fail(sim::Fault::HangUpBefore);
+    front.send("bbtnSetDevSetting");
+    EXPECT_EQ(front.takeMessages(), QStringList());
+    EXPECT_NE(front.statusText(), "");
+
+    front.logOut();
+    front.logIn();
+    front.open(page);
+    front.tick("chbx_AlteTaxeplus");
+    front.send("bbtnSetDevSetting");
+    EXPECT_EQ(front.device.parameter("AlteTaxeplus"), "1");
+}
+
 TEST(DeviceConfigPage, TheExchangeFormWritesTheMidnightWarningOnlyWhenItsBoxChanged) {
     SettingsRig front("NS-37");
     front.device.setParameter("EcrMidnightWarning", "30");

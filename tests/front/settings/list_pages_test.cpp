@@ -1,5 +1,8 @@
 #include "tests/front/settings/settings_rig.h"
 
+#include <QTableView>
+#include <QTest>
+
 namespace vexo::test {
 namespace {
 
@@ -44,6 +47,17 @@ TEST(ListPages, GroupsCountFromOneAndUnitsFromZero) {
     front.editCell("dbgMeasure", 19, 1, "pachete");
     front.send("bbtnSaveMunits");
     EXPECT_TRUE(front.writes().endsWith("Unit_name[19]=pachet"));
+}
+
+TEST(ListPages, ACellThatIsStillBeingEditedIsSavedToo) {
+    SettingsRig front;
+    front.open("Measure units");
+    auto& grid = front.find<QTableView>("dbgMeasure");
+    grid.setFocus();
+    grid.setCurrentIndex(grid.model()->index(0, 1));
+    QTest::keyClick(&grid, 'x');
+    front.send("bbtnSaveMunits");
+    EXPECT_EQ(front.device.parameter("Unit_name", 0), "x");
 }
 
 TEST(ListPages, AnExchangePrinterListsItsCurrencies) {
