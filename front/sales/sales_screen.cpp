@@ -20,7 +20,7 @@ constexpr int sidePanelWidth = 172;
 constexpr int numberEditWidth = 150;
 
 constexpr const char* look = R"(
-#pnl_Top { border-bottom: 1px solid #d5dae1; }
+#pnl_GRID { border-top: 1px solid #c3c9d2; }
 #pnl_Footer { background: #1b2a3d; }
 #pnl_Footer QLabel { color: #ffffff; font-size: 18pt; font-weight: bold; }
 #pnl_RSide { background: #e9edf2; border-left: 1px solid #d5dae1; }
@@ -170,6 +170,8 @@ void TfmSales::followTill() {
     receipt_.OnTotalChange = [this] {
         footer_->setText(receipt_.total().toString(2));
         ed_PaySum_->setText(footer_->text());
+        if (receipt_.isEmpty())
+            awaitPlu();
     };
     till_.OnPartlyPaid = [this](Decimal owed) { ed_PaySum_->setText(owed.toString(2)); };
     till_.OnPendingChange = [this](bool pending) { bbtnCashInOut_->setAvailable(!pending); };
@@ -192,8 +194,7 @@ void TfmSales::open() {
     setGeometry(parentWidget()->screen()->geometry());
     showFullScreen();
     activateWindow();
-    ed_PLU_->setFocus();
-    ed_PLU_->selectAll();
+    awaitPlu();
 }
 
 void TfmSales::closeEvent(QCloseEvent* event) {
@@ -202,11 +203,15 @@ void TfmSales::closeEvent(QCloseEvent* event) {
         dataM_.FDMisc1.SetOwner_HWND(nullptr);
 }
 
+void TfmSales::awaitPlu() {
+    ed_PLU_->setFocus();
+    ed_PLU_->selectAll();
+}
+
 void TfmSales::bbtn_AddPluClick() {
     if (const std::optional<int> plu = parseInteger(ed_PLU_->text()))
         prefixed(exceptionText("bbtn_AddPluClick", {}), [&] { till_.check_add_PLU(*plu); });
-    ed_PLU_->setFocus();
-    ed_PLU_->selectAll();
+    awaitPlu();
 }
 
 void TfmSales::addRow(void (RowEditor::*add)()) {

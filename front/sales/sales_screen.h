@@ -34,6 +34,7 @@ private:
     Button* button(const QString& name, const QString& caption, std::function<void()> handler);
     void run(const QString& name, const std::function<void()>& handler);
     void followTill();
+    void awaitPlu();
 
     void bbtn_AddPluClick();
     void addRow(void (RowEditor::*add)());

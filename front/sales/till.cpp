@@ -87,7 +87,7 @@ bool Till::bringDeviceUpToDate() {
     // A text that can't be sent is refused before the receipt is opened for it.
     for (const ReceiptRow& row : receipt_.rows())
         if (!row.Printed)
-            joinFields(printingRequest(row).fields);
+            checkFields(printingRequest(row).fields);
     if (!pending_)
         setPending(check_Open_bon());
     return pending_ && settleDoubt() && print_Rows();

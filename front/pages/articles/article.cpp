@@ -20,7 +20,7 @@ struct FieldType {
 };
 
 constexpr FieldType fieldTypes[articleFieldCount] = {
-    {.name = "PLU", .integer = &Article::PLU, .least = 1, .most = 200'000},
+    {.name = "PLU", .integer = &Article::PLU, .least = 1, .most = highestPlu},
     {.name = "Name", .text = &Article::Name, .longest = 72},
     {.name = "VAT", .text = &Article::VAT, .longest = 1},
     {.name = "Stock", .integer = &Article::Stock, .least = 1, .most = 99},

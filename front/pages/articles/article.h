@@ -5,7 +5,10 @@
 
 namespace vexo::front {
 
+inline constexpr int highestPlu = 200'000;
+
 struct Article {
+    /// 1 to `highestPlu`.
     std::optional<int> PLU;
     QString Name;
     /// The group's letter; a digit or a small letter will do for sending.

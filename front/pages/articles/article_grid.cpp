@@ -75,8 +75,6 @@ ArticleGrid::ArticleGrid(ArticleTable& table)
     dbgArticles_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     dbgArticles_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     dbgArticles_->setToolTip("To multi-select, use \"Ctrl\" and left click");
-    // A header that can be clicked asks, for every title that it paints, whether the whole column is
-    // selected.
     dbgArticles_->horizontalHeader()->setSectionsClickable(false);
     setColumnWidths();
     connect(&table, &ArticleTable::headerDataChanged, this, &ArticleGrid::setColumnWidths);

@@ -55,15 +55,23 @@ Rows ArticleTable::allRows() const {
 }
 
 Rows ArticleTable::rowsIn(PluRange range) const {
-    if (index_.isEmpty()) {
-        index_ = allRows();
-        std::stable_sort(index_.begin(), index_.end(), [this](int a, int b) { return pluAt(a) < pluAt(b); });
-    }
-    const auto begin = std::partition_point(index_.cbegin(), index_.cend(),
-                                            [&](int row) { return pluAt(row) < range.first; });
-    const auto end =
-        std::partition_point(begin, index_.cend(), [&](int row) { return pluAt(row) <= range.last; });
-    return {begin, end};
+    if (index_.isEmpty())
+        buildIndex();
+    const auto startOf = [this](int plu) { return indexStarts_[std::clamp(plu, 1, highestPlu + 1)]; };
+    const int begin = startOf(range.first);
+    return index_.mid(begin, std::max(startOf(std::min(range.last, highestPlu) + 1) - begin, 0));
+}
+
+/// A counting sort, which takes two passes over the table. Rows without a PLU come first.
+void ArticleTable::buildIndex() const {
+    indexStarts_.assign(highestPlu + 2, 0);
+    for (const Article& article : articles_)
+        ++indexStarts_[article.PLU.value_or(0) + 1];
+    std::partial_sum(indexStarts_.begin(), indexStarts_.end(), indexStarts_.begin());
+    std::vector<int> next = indexStarts_;
+    index_.resize(articles_.size());
+    for (int row = 0; row < index_.size(); ++row)
+        index_[next[at(row).PLU.value_or(0)]++] = row;
 }
 
 void ArticleTable::assign(QList<Article> articles) {
@@ -96,6 +104,7 @@ void ArticleTable::remove(const Rows& rows) {
     for (const int row : rows)
         doomed[row] = true;
     QList<Article> kept;
+    kept.reserve(articles_.size());
     for (int row = 0; row < rowCount(); ++row)
         if (!doomed[row])
             kept.append(at(row));

@@ -41,11 +41,13 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
-    int pluAt(int row) const { return at(row).PLU.value_or(-1); }
+    void buildIndex() const;
 
     QList<Article> articles_;
     /// All rows in PLU order. A change empties it, and the next look-up builds it again.
     mutable Rows index_;
+    /// For each PLU, where its rows begin in the index.
+    mutable std::vector<int> indexStarts_;
 };
 
 } // namespace vexo::front

@@ -25,7 +25,7 @@ bool isUnanswered(const Answer& answer) {
 
 void checkSendable(const Article& article) {
     try {
-        joinFields({article.Bar1, article.Bar2, article.Bar3, article.Bar4, article.Name});
+        checkFields({article.Bar1, article.Bar2, article.Bar3, article.Bar4, article.Name});
     } catch (const InputError& error) {
         throw InputError("PLU " + fieldText(article, ArticleField::PLU) + ": " + error.what());
     }
@@ -34,7 +34,7 @@ void checkSendable(const Article& article) {
 /// The exception ends in the log, so the status bar has to say why the loop has stopped.
 [[noreturn]] void giveUp(DeviceLink& link, const QString& routine, const QString& plu, const Error& error) {
     const QString message = "PLU " + plu + ", " + error.what();
-    link.showStatus(message);
+    link.showFailure(message);
     throw Error(exceptionText(routine, message));
 }
 

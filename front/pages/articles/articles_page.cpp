@@ -4,6 +4,8 @@
 #include "front/core/errors.h"
 #include "front/pages/articles/article_grid.h"
 #include "front/pages/articles/range_dialog.h"
+#include "front/pages/settings/fiscalization_page.h"
+#include "front/pages/settings/list_pages.h"
 #include "front/sales/sales_screen.h"
 #include "front/widgets/gauge.h"
 
@@ -55,7 +57,9 @@ ArticlesPage::ArticlesPage(const PageContext& context)
 }
 
 void ArticlesPage::refresh() {
-    const bool vatRegistered = true;
+    auto* fiscalization = sibling<FiscalizationPage>();
+    fiscalization->refresh();
+    const bool vatRegistered = fiscalization->isVatRegistered();
     grid_->setVatChoices(vatRegistered ? QStringList{"A", "B", "C", "D", "E", "F", "G"}
                                        : QStringList{"E", "F"});
 }
@@ -206,7 +210,7 @@ void ArticlesPage::bbtn_SalesClick() {
     bool ready = false;
     actions.run("bbtn_SalesClick", [&] {
         fmSales_->readDevice();
-        fmSales_->setUnitNames({});
+        fmSales_->setUnitNames(sibling<MeasureUnitsPage>()->readMunits());
         ready = !actions.isStopRequested();
     });
     // Not within the action: everything done on the screen is an action of its own.
