@@ -16,8 +16,6 @@ INSTANTIATE_TEST_SUITE_P(BothForms, Navigation, testing::Values("KT-71", "NS-37"
 
 TEST_P(Navigation, EveryNodeShowsItsPageWithinTheWindowsWidthAndReadsItWithoutTrouble) {
     for (const front::Node& node : nodes()) {
-        if (!form().page(node.page))
-            continue;
         goTo(node.caption);
         EXPECT_EQ(activePage(), node.page);
         const QWidget* page = form().activePage();
