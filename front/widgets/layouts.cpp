@@ -92,10 +92,14 @@ void Group::addRow(const QString& caption, std::initializer_list<QWidget*> contr
 }
 
 void Group::addSpanning(const LayoutItem& item) {
-    if (item.widget)
+    if (item.widget) {
         form_->addRow(item.widget);
-    else
-        form_->addRow(item.layout);
+        return;
+    }
+    // A form has no one spacing for its rows to inherit.
+    if (item.layout->spacing() < 0)
+        item.layout->setSpacing(form_->horizontalSpacing() / 2);
+    form_->addRow(item.layout);
 }
 
 } // namespace vexo::front

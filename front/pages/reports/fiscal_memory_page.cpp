@@ -1,5 +1,6 @@
 #include "front/pages/reports/fiscal_memory_page.h"
 
+#include "common/error_codes.h"
 #include "front/link/device_dates.h"
 #include "front/pages/reports/report_files.h"
 #include "front/pages/reports/rtf.h"
@@ -115,10 +116,14 @@ void FiscalMemoryPage::readReport(Sheet& sheet) {
     sheet.report.clear();
     while (actions.keepGoing()) {
         const Answer line = link.execute(sheet.command, {nextLine, {}, {}});
+        // The normal end must not look like a read that broke off.
+        if (line.code == err::deviceNoMoreData)
+            link.showStatus(line.message);
         if (!line)
             break;
         sheet.report.append(line.value());
     }
+    sheet.report.flush();
     lastFM_read_strLst = sheet.report.lines();
     offerSaving();
 }

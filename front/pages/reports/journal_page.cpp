@@ -1,5 +1,6 @@
 #include "front/pages/reports/journal_page.h"
 
+#include "common/error_codes.h"
 #include "front/core/dialogs.h"
 #include "front/pages/reports/journal_range.h"
 #include "front/pages/reports/report_files.h"
@@ -16,6 +17,8 @@ struct JournalPage::Operation {
     int (Engine::*byDate)(int& documents);
     int (Engine::*byNumber)(int& documents);
     QString countCaption;
+    /// The engine reports success when Stop falls inside the last document, which is then cut short.
+    bool stopsInsideDocument = false;
 };
 
 JournalPage::JournalPage(const PageContext& context)
@@ -67,7 +70,8 @@ void JournalPage::read() {
             [this](const QString& line) { documents_.append(line); });
     run({.byDate = &Engine::get_Documents_ByDateRange,
          .byNumber = &Engine::get_Documents_ByNumbersRange,
-         .countCaption = "Received documents count: "});
+         .countCaption = "Received documents count: ",
+         .stopsInsideDocument = true});
     btn_SaveKL_JE_->setAvailable(!documents_.isEmpty());
 }
 
@@ -84,10 +88,13 @@ void JournalPage::run(const Operation& operation) {
     bbtnStopKLdate_->setAvailable(true);
     const Answer outcome = link.call([&] {
         range_->applyTo(link.CSFP_ROU);
-        return std::invoke(range_->isByNumber() ? operation.byNumber : operation.byDate, link.CSFP_ROU,
-                           count);
+        const auto member = range_->isByNumber() ? operation.byNumber : operation.byDate;
+        const int code = std::invoke(member, link.CSFP_ROU, count);
+        const bool cutShort = code == 0 && operation.stopsInsideDocument && actions.isStopRequested();
+        return cutShort ? err::cancelledByUser : code;
     });
     bbtnStopKLdate_->setAvailable(false);
+    documents_.flush();
     link.showStatus(operation.countCaption + QString::number(count));
     if (!outcome)
         showMessage(outcome.message);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QStringList>
+#include <QTimer>
 
 class QPlainTextEdit;
 
@@ -17,12 +18,17 @@ public:
     const QStringList& lines() const { return lines_; }
     bool isEmpty() const { return lines_.isEmpty(); }
 
+    /// The memo follows a moment later, because painting it costs far more than reading a line.
     void append(const QString& line);
+    /// Brings the memo up to date now.
+    void flush();
     void clear();
 
 private:
     QPlainTextEdit* memo_;
     QStringList lines_;
+    qsizetype shownCount_ = 0;
+    QTimer flushTimer_;
 };
 
 } // namespace vexo::front

@@ -106,6 +106,7 @@ std::optional<SignedReport> ValidationPage::getKLENbyNum(int zNumber) {
         if (!actions.keepGoing())
             return std::nullopt;
     }
+    shown_.flush();
     // Half a report is no evidence against it.
     if (!answer.isRefusal() || answer.code == err::deviceInputOutput || foundNoRecords(answer)) {
         explain(answer);

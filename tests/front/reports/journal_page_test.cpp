@@ -129,6 +129,20 @@ TEST(JournalReading, MovesTheGaugeAndEndsOnStop) {
     EXPECT_EQ(front.statusText(), "Received documents count: 4");
 }
 
+TEST(JournalReading, AFileCutShortByStopDoesNotPassForWhole) {
+    JournalRig front;
+    front.chooseByNumber("JE files");
+    sim::Hold line = front.device.next(125).after(3).hold();
+    front.when([&] { return line.reached(); },
+               [&] {
+                   front.click("bbtnStopKLdate");
+                   line.release();
+               });
+    front.click("bbtnGetKLEN");
+    EXPECT_EQ(front.takeMessages(), QStringList{front.messageOf(err::cancelledByUser)});
+    EXPECT_FALSE(front.text("redEJ").contains("RAPORT Z"));
+}
+
 TEST(JournalReading, FailsWithAMessageWhenTheEngineDies) {
     JournalRig front;
     front.chooseByNumber("Z reports");
