@@ -170,11 +170,12 @@ bool ArticleTransfer::repeat(int total, const std::function<bool(int)>& step,
 
 bool ArticleTransfer::advance(int done, int total, const std::function<void()>& onTick) {
     if (sinceTick_.hasExpired(tickIntervalMs)) {
-        sinceTick_.start();
         if (onTick)
             onTick();
         OnProgress(done, total);
         link_.statusBits();
+        // Counted from here, or a slow computer would do all this after every article.
+        sinceTick_.start();
     }
     return actions_.keepGoing();
 }
