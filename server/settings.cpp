@@ -1,5 +1,6 @@
 #include "server/settings.h"
 
+#include "models/model_table.h"
 #include "platform/folders.h"
 #include "platform/ini_file.h"
 #include "server/engine_folders.h"
@@ -75,8 +76,7 @@ struct KeyReader {
 
     void operator()(const char* key, TDeviceModel& field) const {
         const TDeviceModel model = enumerator(key, field);
-        field = model >= TDeviceModel::mc_KT_31 && model <= TDeviceModel::mc_NS_48 ? model
-                                                                                   : TDeviceModel::mc_Unknown;
+        field = modelByNumber(static_cast<int>(model)) ? model : TDeviceModel::mc_Unknown;
     }
 
     template <typename Enum>
