@@ -9,6 +9,7 @@
 #include <csignal>
 #include <iostream>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 
 namespace vexo::test {
 namespace {
@@ -100,6 +101,16 @@ void PrivateBus::killEngine() {
         return std::ranges::none_of(runningEngines(),
                                     [this](const QString& pid) { return killed_.contains(pid); });
     }));
+}
+
+void PrivateBus::killEngineOnceAFileReaches(qint64 size) {
+    const auto pid = pid_t(enginePid());
+    ASSERT_NE(pid, 0);
+    killed_.append(QString::number(pid));
+    const rlimit noCoreDump{};
+    const rlimit fileSize{.rlim_cur = rlim_t(size), .rlim_max = rlim_t(size)};
+    ASSERT_EQ(prlimit(pid, RLIMIT_CORE, &noCoreDump, nullptr), 0);
+    ASSERT_EQ(prlimit(pid, RLIMIT_FSIZE, &fileSize, nullptr), 0);
 }
 
 bool PrivateBus::engineEnds() const {

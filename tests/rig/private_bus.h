@@ -31,6 +31,8 @@ public:
     qint64 enginePid() const;
     /// As a power cut would. Returns when the engine is gone.
     void killEngine();
+    /// From now on the engine dies in the very write that would make a file larger than this.
+    void killEngineOnceAFileReaches(qint64 size);
     [[nodiscard]] bool engineEnds() const;
     /// What the engines have written to standard error.
     QString engineOutput() const;
