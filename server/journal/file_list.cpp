@@ -25,10 +25,12 @@ bool isAbsolute(const QString& path) {
 
 /// With every link followed, although the file itself need not exist. Empty when it leads nowhere.
 QString resolved(const QFileInfo& file) {
-    if (file.exists() || file.isSymLink())
+    if (file.exists())
         return file.canonicalFilePath();
-    const QString parent = file.dir().canonicalPath();
-    return parent.isEmpty() ? QString() : QDir(parent).filePath(file.fileName());
+    // Qt hands back a path unresolved when it is too long or its links run in a circle.
+    if (file.isSymLink() || !file.dir().exists())
+        return {};
+    return QDir(file.dir().canonicalPath()).filePath(file.fileName());
 }
 
 } // namespace
