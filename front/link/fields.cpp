@@ -37,6 +37,12 @@ bool canBeWrittenBack(const QString& value) {
     return !value.isEmpty() && expanded(value) == value;
 }
 
+std::optional<QString> verbatim(const QString& text) {
+    // A bracketed token of one character stands for that character.
+    const QString quoted = QString(text).replace("[", "[[]");
+    return expanded(quoted) == text ? std::optional(quoted) : std::nullopt;
+}
+
 void checkText(const QString& text) {
     if (expandsToTab(text))
         throw InputError("A text for the device can't contain a tab, \"\\t\" or \"[TAB]\".");

@@ -3,6 +3,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 namespace vexo::front {
 
 /// Field `index` of the text, counted from 0; empty when there is no such field.
@@ -20,6 +22,10 @@ bool isSentEmpty(const QString& text);
 
 /// Whether writing a value that the device gave would leave it as it is. An empty one would become a blank.
 bool canBeWrittenBack(const QString& value);
+
+/// What to send so that the device gets exactly this text. Nothing for one with "\t", "\n" or "\r", which the
+/// engine always expands.
+std::optional<QString> verbatim(const QString& text);
 
 /// For routines that send several commands and have to refuse before the first: these throw `InputError`
 /// for a text that would expand to a TAB, and for a password that the expansion would change at all.

@@ -55,6 +55,7 @@ Group* ConnectPage::makeTransportGroup() {
         makeEdit("ed_LANPort",
                  {.text = QString::number(defaultLanPort), .digitsOnly = true, .alignRight = true}),
         "lb_LANPort");
+    group->evenOutFields();
 
     connect(cbx_TransportProtocol_, &QComboBox::currentIndexChanged, this,
             &ConnectPage::apply_TransportProtocol);
@@ -71,6 +72,7 @@ Group* ConnectPage::makeLoginGroup() {
                                                             .masked = true}));
     ed_POS_ =
         group->add("POS number:", makeEdit("ed_POS", {.text = "1", .maxLength = 5, .digitsOnly = true}));
+    group->evenOutFields();
     return group;
 }
 

@@ -11,19 +11,24 @@ DateTimePage::DateTimePage(const PageContext& context) : Page(context, "tsDateTi
     auto* clock = add(new Group("grpbDateTime"));
     dtpDate_ = clock->add("Date:", makeDatePicker("dtpDate"));
     dtpTime_ = clock->add("Time:", makeTimePicker("dtpTime"));
-    // The device keeps two digits of the year.
-    dtpDate_->setDateRange({2000, 1, 1}, {2099, 12, 31});
-    add(row({
+    for (const QDateTimeEdit* picker : {dtpDate_, dtpTime_})
+        connect(picker, &QDateTimeEdit::dateTimeChanged, this, [this] { momentKnown_ = true; });
+    clock->add(row({
         actionButton("bbtnGetDatePC", "Read date and time from PC",
                      [this] { showMoment(QDateTime::currentDateTime()); }),
         actionButton("bbtnGetDateECR", "Read date and time from device", [this] { refresh(); }),
-        actionButton("bbtnSetDateECR", "Set date and time", [this] { setDateTime(); }),
     }));
+    add(row({actionButton("bbtnSetDateECR", "Set date and time", [this] { setDateTime(); })}));
     grpbProfile_ = add(new DeviceProfileGroup(link));
 }
 
 void DateTimePage::refresh() {
     logged("readDateTime", [this] { readDateTime(); });
+}
+
+void DateTimePage::connectionChanged(bool) {
+    showMoment(QDateTime::currentDateTime());
+    momentKnown_ = false;
 }
 
 void DateTimePage::readDateTime() {
@@ -37,6 +42,8 @@ void DateTimePage::readDateTime() {
 }
 
 void DateTimePage::setDateTime() {
+    if (!momentKnown_)
+        throw InputError("Nothing was sent: the date and time were neither read nor entered.");
     if (link.execute(Command::SetDateTime, {deviceMoment(calculate_DateTime(dtpDate_, dtpTime_))}))
         showInfo(errMsg.msg_DataSavedTodevice);
 }
@@ -44,6 +51,7 @@ void DateTimePage::setDateTime() {
 void DateTimePage::showMoment(const QDateTime& moment) {
     dtpDate_->setDate(moment.date());
     dtpTime_->setTime(moment.time());
+    momentKnown_ = true;
 }
 
 } // namespace vexo::front

@@ -14,6 +14,7 @@ public:
     explicit DateTimePage(const PageContext& context);
 
     void refresh() override;
+    void connectionChanged(bool connected) override;
 
 private:
     void readDateTime();
@@ -23,6 +24,8 @@ private:
     QDateTimeEdit* dtpDate_;
     QDateTimeEdit* dtpTime_;
     DeviceProfileGroup* grpbProfile_;
+    /// The pickers were read or edited since the connection began.
+    bool momentKnown_ = false;
 };
 
 } // namespace vexo::front

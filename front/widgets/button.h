@@ -24,7 +24,6 @@ public:
     static Button* forStop(ActionRunner& actions, const QString& name, const QString& caption);
 
     void setAvailable(bool available);
-    bool isAvailable() const { return available_; }
 
 private:
     using QPushButton::setDisabled;

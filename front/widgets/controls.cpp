@@ -118,6 +118,8 @@ QLabel* makeLabel(const QString& name, const QString& text) {
 QDateTimeEdit* makeDatePicker(const QString& name) {
     QDateTimeEdit* picker = makePicker(name, "dd.MM.yyyy");
     picker->setCalendarPopup(true);
+    // The device keeps two digits of the year.
+    picker->setDateRange({2000, 1, 1}, {2099, 12, 31});
     return picker;
 }
 

@@ -91,6 +91,14 @@ void Group::addRow(const QString& caption, std::initializer_list<QWidget*> contr
     form_->addRow(label, box);
 }
 
+void Group::evenOutFields() {
+    for (QWidget* field : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (qobject_cast<QLineEdit*>(field) || qobject_cast<QComboBox*>(field)) {
+            field->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+            field->setMaximumWidth(field->fontMetrics().horizontalAdvance('0') * mediumEditWidth);
+        }
+}
+
 void Group::addSpanning(const LayoutItem& item) {
     if (item.widget) {
         form_->addRow(item.widget);

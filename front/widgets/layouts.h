@@ -54,6 +54,9 @@ public:
     void addRow(const QString& caption, std::initializer_list<QWidget*> controls,
                 const QString& labelName = {});
 
+    /// Gives the edits and lists added so far one width, where their own would make a ragged edge.
+    void evenOutFields();
+
 private:
     void addSpanning(const LayoutItem& item);
 

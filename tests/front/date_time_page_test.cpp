@@ -55,6 +55,21 @@ TEST(DateTimeFailures, ARefusalIsShownAndAnUnreadableClockIsLogged) {
     EXPECT_TRUE(front.isEnabled("bbtnGetDateECR"));
 }
 
+TEST(DateTimeFailures, AMomentThatWasNeitherReadNorEnteredIsNotSet) {
+    LoggedInFront front;
+    front.logOut();
+    front.device.next(62).refuse(-112001);
+    front.logIn();
+    front.click("bbtnSetDateECR");
+    EXPECT_TRUE(front.takeMessages().value(0).startsWith("Nothing was sent"));
+    EXPECT_FALSE(front.statusText().isEmpty());
+    EXPECT_TRUE(front.device.commands().isEmpty());
+
+    front.press("dtpTime", front.text("dtpTime").startsWith("00") ? Qt::Key_Up : Qt::Key_Down);
+    front.click("bbtnSetDateECR");
+    EXPECT_EQ(front.device.commands(), QList{61});
+}
+
 TEST(DeviceProfile, ShowsItsDatesAndTheExpiryOnlyForAnActivatedResetFile) {
     LoggedInFront front;
     const auto read = [&front](const QString& resetFile, const QString& type) {

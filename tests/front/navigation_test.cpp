@@ -1,4 +1,5 @@
 #include "front/forms/navigation.h"
+#include "front/language/translatables.h"
 #include "front/pages/page.h"
 #include "tests/front/front_rig.h"
 
@@ -15,6 +16,11 @@ protected:
 INSTANTIATE_TEST_SUITE_P(BothForms, Navigation, testing::Values("KT-71", "NS-37"));
 
 TEST_P(Navigation, EveryNodeShowsItsPageWithinTheWindowsWidthAndReadsItWithoutTrouble) {
+    // Half as long again, as in Romanian.
+    for (const front::Translatable& control : front::controlsOf(form()))
+        if (control.setText)
+            control.setText(control.text + control.text.left(control.text.size() / 2));
+
     for (const front::Node& node : nodes()) {
         goTo(node.caption);
         EXPECT_EQ(activePage(), node.page);

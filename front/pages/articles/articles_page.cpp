@@ -37,9 +37,9 @@ ArticlesPage::ArticlesPage(const PageContext& context)
     connect(sales, &Button::clicked, this, &ArticlesPage::bbtn_SalesClick);
     needingRows_ = {send, exportFile, clear};
 
-    add(row({read, send, remove, stretch, import, exportFile, clear}));
+    add(row({read, send, remove, bbtnStopRead_, stretch, sales}));
     addGrowing(grid_);
-    add(columns({gProgress_, row({bbtnStopRead_, stretch, sales})}));
+    add(columns({row({import, exportFile, clear}), gProgress_}));
 
     popmItems_->setObjectName("popmItems");
     addMenuItem("All1", "All", &ArticlesPage::All1Click);

@@ -99,9 +99,21 @@ QList<ParameterWrite> NumberedList::writes() const {
 
 QList<std::optional<QString>> NumberedList::values() const {
     QList<std::optional<QString>> values;
-    for (const Row& row : rows_)
-        values.append(row.text);
+    for (const Row& row : rows_) {
+        const std::optional<QString> value = row.text && !row.edited ? verbatim(*row.text) : row.text;
+        if (row.text && !value)
+            throw InputError(QString(R"(Row %1 contains "\t", "\n" or "\r" and can't be saved as it is.)")
+                                 .arg(values.size() + description_.firstId));
+        values.append(value);
+    }
     return values;
+}
+
+QStringList NumberedList::texts() const {
+    QStringList texts;
+    for (const Row& row : rows_)
+        texts.append(row.text.value_or(QString()));
+    return texts;
 }
 
 void NumberedList::forget() {

@@ -41,8 +41,10 @@ public:
     /// code that is none.
     bool read(DeviceLink& link);
     QList<ParameterWrite> writes() const;
-    /// One for each row; an unset one was neither read nor edited.
+    /// For a command that takes all rows; an unset one was neither read nor edited. An unedited row arrives
+    /// as it was read, and where it can't this throws `InputError`.
     QList<std::optional<QString>> values() const;
+    QStringList texts() const;
     void forget();
 
     int rowCount(const QModelIndex& parent = {}) const override;

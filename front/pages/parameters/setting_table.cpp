@@ -69,8 +69,11 @@ void SettingTable::add(const QList<Setting>& settings) {
 }
 
 void SettingTable::setIndex(int index) {
-    for (Row& row : rows_)
+    for (Row& row : rows_) {
         row.setting.index = index;
+        if (!row.edited)
+            row.reset();
+    }
 }
 
 bool SettingTable::modelHas(const Setting& setting) const {

@@ -37,7 +37,7 @@ public:
 
     /// The order of adding is the order of reading and saving. The controls must still show their defaults.
     void add(const QList<Setting>& settings);
-    /// Makes all settings those of another index.
+    /// Makes all settings those of another index. What was read goes; what was edited stays.
     void setIndex(int index);
 
     /// False when a failure has ended the read.

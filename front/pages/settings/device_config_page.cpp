@@ -64,10 +64,8 @@ using Bindings = QHash<QString, Binding>;
 Group* makeValues(Bindings& bindings) {
     auto* group = new Group("grpbDevConfig");
     const QStringList emptyItem{QString()};
-    bindings["EcrLogNumber"] =
-        asText(group->add("Logical number:", makeEdit("ledLogical", {.width = narrowEditWidth})));
-    bindings["EcrScaleBarMask"] =
-        asTextOrBlank(group->add("Barcode mask:", makeEdit("ledBarMask", {.width = mediumEditWidth})));
+    bindings["EcrLogNumber"] = asText(group->add("Logical number:", makeEdit("ledLogical")));
+    bindings["EcrScaleBarMask"] = asTextOrBlank(group->add("Barcode mask:", makeEdit("ledBarMask")));
     bindings["EcrNumberBarcode"] = asItemNumber(
         group->add("Barcode count:", makeCombo("cbxBarcodeCnt", numberItems(1, 4) + emptyItem)), 1);
     bindings["AutoPowerOff"] =
@@ -84,6 +82,7 @@ Group* makeValues(Bindings& bindings) {
     bindings["NetInterfaceToUse"] = asItemIndex(group->add("NetInterface to use:", netInterface));
     bindings["BackFeedSteps"] =
         asWholeNumber(group->add("Auto paper retraction:", backFeed, "lb_BackFeedSteps"), usualBackFeed);
+    group->evenOutFields();
     return group;
 }
 
@@ -95,7 +94,9 @@ Group* makeFlags(Bindings& bindings, const QString& name, std::span<const Flag> 
     return group;
 }
 
-/// The midnight warning is a number of which its box can show only 0 and 1.
+// These two give the order of reading and saving. The midnight warning is a number of which its box can show
+// only 0 and 1.
+
 QList<Setting> mainSettings() {
     constexpr FailedRead unticks = FailedRead::ResetsControl;
     constexpr FailedWrite goesOn = FailedWrite::GoesOn;

@@ -35,12 +35,10 @@ QString taxNumberComplaint(const QString& number) {
 FiscalizationPage::FiscalizationPage(const PageContext& context)
     : SettingsPage(context, "tsFiscalize", "Fiscalization") {
     auto* group = add(new Group("grpbFiscalize"));
-    ledSerial_ = group->add("Serial number:",
-                            makeEdit("ledSerial", {.maxLength = serialLength, .width = mediumEditWidth}));
-    ledTAXnumber_ =
-        group->add("TAX number:", makeEdit("ledTAXnumber", {.maxLength = 18, .width = mediumEditWidth}));
-    auto* memoryNumber = group->add("Fiscal memory number:",
-                                    makeEdit("ledFMnumber", {.maxLength = 10, .width = mediumEditWidth}));
+    ledSerial_ = group->add("Serial number:", makeEdit("ledSerial", {.maxLength = serialLength}));
+    ledTAXnumber_ = group->add("TAX number:", makeEdit("ledTAXnumber", {.maxLength = 18}));
+    auto* memoryNumber = group->add("Fiscal memory number:", makeEdit("ledFMnumber", {.maxLength = 10}));
+    group->evenOutFields();
 
     constexpr FailedRead skips = FailedRead::KeepsControl;
     const Binding taxNumber = isCurrencyForm() ? asExchangeTaxNumber(ledTAXnumber_) : asText(ledTAXnumber_);

@@ -63,10 +63,7 @@ MeasureUnitsPage::MeasureUnitsPage(const PageContext& context)
 
 QStringList MeasureUnitsPage::readMunits() {
     readList("readMunits");
-    QStringList names;
-    for (const std::optional<QString>& name : list.values())
-        names.append(name.value_or(QString()));
-    return names;
+    return list.texts();
 }
 
 CurrenciesPage::CurrenciesPage(const PageContext& context)

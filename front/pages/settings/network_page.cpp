@@ -23,7 +23,7 @@ QList<Setting> fillLan(Group* group) {
         {.name = "LAN_SecDNS", .binding = addEdit(group, "DNS 2:", "meDNS2")},
         // Last of all, since the connection may be using the old port.
         {.name = "LANport_fpCommands",
-         .binding = addEdit(group, "Port:", "edPort", {.text = "3999", .width = narrowEditWidth}),
+         .binding = addEdit(group, "Port:", "edPort", {.text = "3999"}),
          .savedAfter = "APN_Pass"},
     };
     table.prepend(
@@ -73,6 +73,8 @@ NetworkPage::NetworkPage(const PageContext& context) : SettingsPage(context, "ts
     settings.add(fillLan(lan));
     settings.add(fillWiFi(wiFi));
     settings.add(fillModem(modem));
+    for (Group* group : {lan, wiFi, modem})
+        group->evenOutFields();
 
     add(makeLabel("lbNetworkNote", "Requires service jumper or service password."));
     add(columns({lan, wiFi, modem}));

@@ -21,15 +21,16 @@ OperatorsPage::OperatorsPage(const PageContext& context)
     const EditOptions password{.maxLength = 8, .masked = true};
     auto* group = add(new Group("grpbOperator"));
     cbxOperID_ = group->add("Operator ID:", makeCombo("cbxOperID", numberItems(1, operatorCount)));
-    auto* name =
-        group->add("Operator name:", makeEdit("ledOperName", {.maxLength = 24, .width = mediumEditWidth}));
+    auto* name = group->add("Operator name:", makeEdit("ledOperName", {.maxLength = 24}));
     ledOldPass_ = group->add("Old password:", makeEdit("ledOldPass", password));
     auto* newPassword = group->add("New password:", makeEdit("ledNewPass", password));
+    group->evenOutFields();
     add(row({actionButton("bbtnReadOper", "Read operator", [this] { readOperator(); }),
              actionButton("bbtnSaveOper", "Save operator", [this] { saveOperator(); })}));
 
-    settings.add({{.name = "OperName", .binding = asText(name)}});
-    password_.add({{.name = "OperPasw", .binding = asPasswordChange(ledOldPass_, newPassword)}});
+    settings.add({{.name = "OperName", .binding = asText(name), .index = 0}});
+    password_.add({{.name = "OperPasw", .binding = asPasswordChange(ledOldPass_, newPassword), .index = 0}});
+    connect(cbxOperID_, &QComboBox::currentIndexChanged, this, &OperatorsPage::chooseOperator);
 }
 
 void OperatorsPage::connectionChanged(bool connected) {
@@ -43,11 +44,17 @@ void OperatorsPage::clear() {
     ledOldPass_->clear();
 }
 
+void OperatorsPage::chooseOperator(int index) {
+    // What was read is the last operator's, and a save would give it to this one.
+    settings.setIndex(index);
+    password_.setIndex(index);
+    if (!ledOldPass_->isModified())
+        ledOldPass_->clear();
+}
+
 void OperatorsPage::readOperator() {
-    // After a failure, the last operator's data must not pass for this one's.
+    // After a failure, what was typed must not pass for the device's data.
     clear();
-    settings.setIndex(cbxOperID_->currentIndex());
-    password_.setIndex(cbxOperID_->currentIndex());
     reading([this] {
         if (settings.read())
             password_.read();
@@ -55,8 +62,6 @@ void OperatorsPage::readOperator() {
 }
 
 void OperatorsPage::saveOperator() {
-    const int index = cbxOperID_->currentIndex();
-    settings.setIndex(index);
     const std::optional<QString> newPassword = password_.values().first();
     if (!newPassword) {
         saveSettings();
@@ -64,7 +69,8 @@ void OperatorsPage::saveOperator() {
     }
     checkPassword(ledOldPass_->text());
     checkPassword(*newPassword);
-    const QStringList change{QString::number(index + 1), ledOldPass_->text(), *newPassword};
+    const QStringList change{QString::number(cbxOperID_->currentIndex() + 1), ledOldPass_->text(),
+                             *newPassword};
     checkFields(change);
     if (write(settings.collectWrites()))
         saveWith(Command::SetOperatorPassword, change);

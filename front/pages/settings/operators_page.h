@@ -13,6 +13,7 @@ public:
 
 private:
     void clear();
+    void chooseOperator(int index);
     void readOperator();
     void saveOperator();
 

@@ -47,8 +47,6 @@ ServicePage::ServicePage(const PageContext& context)
     : SettingsPage(context, "tsService", "Service settings") {
     auto* group = addGrowing(new Group("grpbService"));
     auto* date = group->add("Service on date:", makeDatePicker("dtpService"));
-    // The device keeps two digits of the year.
-    date->setDateRange({2000, 1, 1}, {2099, 12, 31});
     memoServiceMsg_ = group->add("Service text:", makeMemo("memoServiceMsg", false));
     group->add(row({actionButton("bbtnSaveService", "Set settings", [this] { saveService(); })}));
     add(columns({new ServicePasswordGroup(dataM), makeModeGroup()}));
@@ -76,7 +74,7 @@ void ServicePage::refresh() {
 void ServicePage::connectionChanged(bool connected) {
     SettingsPage::connectionChanged(connected);
     memoServiceMsg_->clear();
-    linesRead_ = 0;
+    linesRead_.clear();
 }
 
 void ServicePage::readServiceTab() {
@@ -90,19 +88,20 @@ void ServicePage::readServiceTab() {
         lines.append(line.value());
     }
     memoServiceMsg_->setPlainText(lines.join('\n'));
-    linesRead_ = static_cast<int>(lines.size());
+    linesRead_ = lines;
 }
 
 void ServicePage::saveService() {
-    QList<ParameterWrite> writes = settings.collectWrites();
+    QList<ParameterWrite> writes;
     const QStringList lines = memoServiceMsg_->toPlainText().split('\n');
     for (int index = 0; index < textLineCount; ++index) {
         const QString line = lines.value(index);
-        const bool known = index < linesRead_ || !line.isEmpty();
-        writes.append(
-            {.name = textParameter, .index = index, .value = known ? std::optional(line) : std::nullopt});
+        ParameterWrite write{.name = textParameter, .index = index};
+        if (index < linesRead_.size() || !line.isEmpty())
+            write.value = line == linesRead_.value(index) ? verbatim(line) : line;
+        writes.append(write);
     }
-    save(writes);
+    saveSettings(writes);
 }
 
 } // namespace vexo::front

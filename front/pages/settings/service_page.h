@@ -21,7 +21,7 @@ private:
     void saveService();
 
     QPlainTextEdit* memoServiceMsg_;
-    int linesRead_ = 0;
+    QStringList linesRead_;
 };
 
 } // namespace vexo::front

@@ -5,6 +5,8 @@
 #include "front/widgets/controls.h"
 #include "platform/formats.h"
 
+#include <memory>
+
 namespace vexo::front {
 namespace {
 
@@ -36,13 +38,19 @@ void showRate(QComboBox* state, QLineEdit* edit, int rate) {
 
 /// Reads hundredths, but gives percent, which is what the command for the rates takes.
 Binding asRate(QComboBox* state, QLineEdit* edit) {
-    const auto show = [state, edit](const QString& value) {
-        showRate(state, edit, parseInteger(value).value_or(disabledRate));
+    const auto rateRead = std::make_shared<int>();
+    const auto show = [state, edit, rateRead](const QString& value) {
+        *rateRead = parseInteger(value).value_or(disabledRate);
+        showRate(state, edit, *rateRead);
         return true;
     };
-    return {.controls = {state, edit}, .show = show, .value = [state, edit] {
-                return state->currentIndex() == disabledItem ? percentText(disabledRate) : edit->text();
-            }};
+    const auto value = [state, edit, rateRead] {
+        if (state->currentIndex() == disabledItem)
+            return percentText(disabledRate);
+        // The two locked rates look alike, but the device tells them apart.
+        return edit->isEnabled() ? edit->text() : percentText(*rateRead);
+    };
+    return {.controls = {state, edit}, .show = show, .value = value};
 }
 
 } // namespace

@@ -56,6 +56,20 @@ TEST_F(HeaderFooterPage, FooterLinesThatWereNeitherReadNorEditedStayOnTheDevice)
     EXPECT_EQ(writes(), (QStringList{"Footer[0]=Vă mulţumim!", "Footer[7]=Revino"}));
 }
 
+TEST_F(HeaderFooterPage, AnUneditedHeaderLineArrivesAsItWasReadOrNothingIsSent) {
+    device.setParameter("Header", "Magazin [nr1] [LF]", 2);
+    device.setParameter("Header", "Bloc 4\\Nord", 3);
+    open("Header and footer");
+    answers = {true};
+    send("bbtnSetHeader");
+    EXPECT_TRUE(wasTold("Row 4 "));
+    EXPECT_TRUE(device.commands().isEmpty());
+
+    editCell("dbgHeader", 3, 1, "Bloc 4 Nord");
+    send("bbtnSetHeader");
+    EXPECT_EQ(device.texts(43).value(2), "W\t3\tMagazin [nr1] [LF]\t");
+}
+
 TEST_F(HeaderFooterPage, ALineThatWouldExpandToATabStopsTheSaveBeforeItsFirstCommand) {
     open("Header and footer");
     editCell("dbgHeader", 8, 1, "C:\\temp");

@@ -47,6 +47,20 @@ TEST_F(OperatorsPage, WithoutAReadOnlyWhatWasEnteredIsSent) {
     EXPECT_EQ(device.requests(), (QList<sim::Request>{{255, "OperName\t1\tAna\t"}}));
 }
 
+TEST_F(OperatorsPage, AnotherOperatorGetsWhatWasTypedButNotWhatWasRead) {
+    click("bbtnReadOper");
+    choose("cbxOperID", "2");
+    EXPECT_EQ(text("ledOperName") + text("ledOldPass") + text("ledNewPass"), "");
+    send("bbtnSaveOper");
+    EXPECT_TRUE(wasTold("nothing to save"));
+
+    click("bbtnReadOper");
+    type("ledOperName", "Ana");
+    choose("cbxOperID", "3");
+    send("bbtnSaveOper");
+    EXPECT_EQ(device.requests(), (QList<sim::Request>{{255, "OperName\t2\tAna\t"}}));
+}
+
 TEST_F(OperatorsPage, APasswordThatWouldArriveChangedStopsTheSaveBeforeTheName) {
     click("bbtnReadOper");
     type("ledNewPass", "1\\n2");

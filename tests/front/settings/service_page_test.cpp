@@ -32,6 +32,14 @@ TEST_F(ServicePage, NeitherTodayNorBlanksReplaceWhatCouldNotBeRead) {
     EXPECT_EQ(writes(), (QStringList{"ServMessage[0]= ", "ServMessage[2]=Revizie"}));
 }
 
+TEST_F(ServicePage, AnUneditedLineIsNeverChangedOnItsWayBack) {
+    device.setParameter("ServMessage", "Tel [fix] 021", 0);
+    device.setParameter("ServMessage", "Bloc 4\\Nord", 1);
+    open("Service settings");
+    send("bbtnSaveService");
+    EXPECT_EQ(writes().mid(1, 2), (QStringList{"ServMessage[0]=Tel [fix] 021", "ServMessage[2]= "}));
+}
+
 TEST_F(ServicePage, ModesSwitchAtOnceAndResetsOnlyAfterAYes) {
     struct Case {
         QString button;

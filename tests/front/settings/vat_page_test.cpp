@@ -33,6 +33,15 @@ TEST_F(VatPage, ShowsEachKindOfRateAndSavesTheFirstFiveGroups) {
     EXPECT_EQ(takeMessages(), saved);
 }
 
+TEST_F(VatPage, ALockedGroupKeepsItsOwnRate) {
+    device.setParameter("valVat", "10000", 3);
+    device.setParameter("valVat", "10001", 4);
+    open("VATs");
+    EXPECT_EQ(group(5), "(Enabled) (100.00)");
+    send("bbtnSetVAT");
+    EXPECT_EQ(device.texts(83), QStringList{"19.00\t9.00\t5.00\t100.00\t100.01\t"});
+}
+
 TEST_F(VatPage, AUserWhoIsNotRegisteredCanChangeNothing) {
     device.setParameter("UserIsVatRegistered", "0");
     open("VATs");
