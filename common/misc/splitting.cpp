@@ -1,6 +1,7 @@
 #include "common/misc.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace vexo {
 namespace {
@@ -14,22 +15,21 @@ qsizetype positionOf(const QString& delimiter, const QString& source) {
 
 int TFDMisc::fillAnswerList(const QString& sourceString, const QStringList& delimiterList,
                             QStringList& targetList) {
-    QString delimiters;
-    for (const QString& delimiter : delimiterList)
-        if (delimiter.size() == 1)
-            delimiters += delimiter.front().toCaseFolded();
-
-    QStringList fields;
-    qsizetype start = 0;
-    for (qsizetype end = 0; end < sourceString.size(); ++end) {
-        if (delimiters.contains(sourceString[end].toCaseFolded())) {
-            fields.append(sourceString.sliced(start, end - start));
-            start = end + 1;
-        }
+    // With all delimiters made alike, one fast search finds them however long the answer is.
+    QString text = sourceString;
+    std::optional<QChar> cut;
+    for (const QString& delimiter : delimiterList) {
+        if (delimiter.size() != 1)
+            continue;
+        const QChar character = delimiter.front();
+        if (cut || character.isLetter())
+            text.replace(character, cut.value_or(character), Qt::CaseInsensitive);
+        cut = cut.value_or(character);
     }
-    if (start < sourceString.size())
-        fields.append(sourceString.sliced(start));
 
+    QStringList fields = cut ? text.split(*cut) : QStringList{text};
+    if (fields.constLast().isEmpty())
+        fields.removeLast();
     targetList = std::move(fields);
     return static_cast<int>(targetList.size());
 }
