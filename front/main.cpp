@@ -4,6 +4,7 @@
 #include "front/widgets/theme.h"
 
 #include <QApplication>
+#include <QScreen>
 
 int main(int argc, char** argv) {
     using namespace vexo::front;
@@ -15,6 +16,9 @@ int main(int argc, char** argv) {
     TdataM dataM;
     TfmMain fmMain(dataM);
     dataM.ClientVer = true;
+    const QSize room = fmMain.screen()->availableSize();
+    if (fmMain.width() > room.width() || fmMain.height() > room.height())
+        fmMain.setWindowState(Qt::WindowMaximized);
     fmMain.show();
     return QApplication::exec();
 }

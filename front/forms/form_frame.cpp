@@ -174,10 +174,10 @@ void FormFrame::showConnectionState(bool connected) {
 }
 
 void FormFrame::expandTree() {
-    constexpr int padding = 20;
+    constexpr int paddingAndScrollBar = 32;
     tvMain_->expandAll();
     const QAbstractItemView* view = tvMain_;
-    tvMain_->setFixedWidth(std::max(treeWidth, view->sizeHintForColumn(0) + padding));
+    tvMain_->setFixedWidth(std::max(treeWidth, view->sizeHintForColumn(0) + paddingAndScrollBar));
 }
 
 void FormFrame::openFirstPage() {

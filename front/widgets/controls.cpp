@@ -2,6 +2,7 @@
 
 #include "front/core/dialogs.h"
 
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QFontDatabase>
 #include <QHeaderView>
@@ -9,6 +10,8 @@
 #include <QRegularExpressionValidator>
 #include <QScopedValueRollback>
 #include <QTableView>
+
+#include <optional>
 
 namespace vexo::front {
 namespace {
@@ -34,6 +37,15 @@ QDateTimeEdit* makePicker(const QString& name, const QString& format) {
     return picker;
 }
 
+/// Drops every mouse press for as long as it lives.
+class ClickBlocker : public QObject {
+public:
+    ClickBlocker() { QCoreApplication::instance()->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::MouseButtonPress; }
+};
+
 class LeavingCheck : public QObject {
 public:
     LeavingCheck(QLineEdit* edit, std::function<QString(const QString&)> complaint)
@@ -46,14 +58,19 @@ protected:
         if (event->type() != QEvent::FocusOut || complaining_)
             return false;
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        // A box can't open in the middle of a change of focus.
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            QMetaObject::invokeMethod(this, &LeavingCheck::check, Qt::QueuedConnection);
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+            complaint_(edit_->text()).isEmpty())
+            return false;
+        // A box can't open in the middle of a change of focus. Until it does, the click that takes the focus
+        // away must not press a button that would send the text.
+        blocker_.emplace();
+        QMetaObject::invokeMethod(this, &LeavingCheck::check, Qt::QueuedConnection);
         return false;
     }
 
 private:
     void check() {
+        blocker_.reset();
         if (complaining_ || !edit_->isVisible() || !edit_->isEnabled())
             return;
         const QString complaint = complaint_(edit_->text());
@@ -70,6 +87,7 @@ private:
 
     QLineEdit* edit_;
     std::function<QString(const QString&)> complaint_;
+    std::optional<ClickBlocker> blocker_;
 };
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "tests/front/settings/settings_rig.h"
 
+#include <QTest>
+
 namespace vexo::test {
 namespace {
 
@@ -76,6 +78,13 @@ TEST_F(VatPage, AnEditCannotBeLeftWithWhatIsNoRate) {
         EXPECT_EQ(takeMessages(), QStringList{"You can enter positive real numbers only."});
         EXPECT_EQ(text("edVAT_1"), "");
     }
+
+    // A tap: the press and the release arrive together.
+    type("edVAT_1", "-5");
+    QTest::mouseClick(&find("bbtnSetVAT"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(takeMessages().size(), 1);
+    EXPECT_EQ(device.texts(83), QStringList());
 }
 
 TEST(ExchangeVatPage, HasOneGroup) {
