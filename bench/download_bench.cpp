@@ -1,4 +1,4 @@
-// Downloading the tax authority's files over the bus, with the progress and frame events on.
+// Downloading the tax authority's files over the bus, for a client that follows the progress.
 #include "bench/figure.h"
 #include "bench/measuring.h"
 #include "tests/rig/rig.h"
@@ -19,7 +19,10 @@ struct Downloader : test::Rig {
     Downloader() {
         device.setRecording(false);
         requireSuccess(engine.set_Download_Path(test::homePath()));
-        requireSuccess(engine.set_CommunicationEvents(true, true, true, true, true, false));
+    }
+
+    void switchFrameEvents(bool on) {
+        requireSuccess(engine.set_CommunicationEvents(on, on, on, on, true, false));
     }
 
     /// Times the whole member, with the list of files and the saving.
@@ -37,6 +40,7 @@ void downloadOverSerialLine(benchmark::State& state) {
     constexpr double bytesPerBase64Character = 0.75;
     Downloader rig;
     rig.connectOverSerial();
+    rig.switchFrameEvents(true);
     rig.device.setBaudRate(baudRate);
     const QByteArray file = randomBytes(60'000);
     Samples seconds;
@@ -54,6 +58,8 @@ BENCHMARK(downloadOverSerialLine)->Iterations(3);
 void downloadGrowth(benchmark::State& state) {
     Downloader rig;
     rig.connectOverTcp();
+    // They add the same to every part, which would only hide the growth.
+    rig.switchFrameEvents(false);
     const Process engine(rig.bus.enginePid());
     const double residentBefore = engine.residentBytes();
     const QByteArray largeFile = randomBytes(20'000'000);

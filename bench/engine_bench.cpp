@@ -32,17 +32,17 @@ struct Till : test::Rig {
     int events = 0;
 };
 
+// One call to a sample: of several, the longer kind would be interrupted more often.
 void executeCommand(benchmark::State& state, Sink sink, const char* name, double limit) {
-    constexpr int callsPerRound = 5;
     Till till(sink);
     till.connectOverTcp();
     Samples read;
     Samples executed;
     while (state.KeepRunning()) {
-        read.time([&] { till.engine.lastError_Code(); }, callsPerRound);
+        read.time([&] { till.engine.lastError_Code(); });
         till.events = 0;
-        executed.time([&] { till.sell(); }, callsPerRound);
-        require(till.events == (sink == Sink::Connected ? 3 * callsPerRound : 0), "three events a command");
+        executed.time([&] { till.sell(); });
+        require(till.events == (sink == Sink::Connected ? 3 : 0), "three events a command");
     }
     report(state, {.name = name,
                    .value = executed.median(),
@@ -50,9 +50,9 @@ void executeCommand(benchmark::State& state, Sink sink, const char* name, double
                    .baseline = read.median(),
                    .target = atMostTimes(limit)});
 }
-BENCHMARK_CAPTURE(executeCommand, noSink, Sink::None, "execute_Command, no sink", 1.5)->Iterations(1000);
+BENCHMARK_CAPTURE(executeCommand, noSink, Sink::None, "execute_Command, no sink", 1.5)->Iterations(5000);
 BENCHMARK_CAPTURE(executeCommand, allEvents, Sink::Connected, "execute_Command, a sink and all events", 5)
-    ->Iterations(1000);
+    ->Iterations(5000);
 
 void engineAtRest(benchmark::State& state) {
     constexpr int watchedMs = 3000;

@@ -143,7 +143,7 @@ void articleFiles(benchmark::State& state) {
     for (const Growth* growth : {&importing, &exporting, &deleting})
         growth->reportTo(state);
 }
-BENCHMARK(articleFiles)->Iterations(5);
+BENCHMARK(articleFiles)->Iterations(3);
 
 // The full size takes too long to be repeated, so the small one is measured before and after it.
 void articleTransfers(benchmark::State& state) {

@@ -133,6 +133,9 @@ void FormFrame::buildStatusBar() {
 }
 
 void FormFrame::showStatus(const QString& text) {
+    // Every command that succeeds clears the panel, which need not be painted again for that.
+    if (text.isEmpty() && statusText().isEmpty())
+        return;
     messagePanel_->setForegroundRole(QPalette::WindowText);
     messagePanel_->setText(text);
     messagePanel_->setToolTip(text.toHtmlEscaped());

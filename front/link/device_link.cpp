@@ -114,13 +114,13 @@ StatusBits DeviceLink::statusBits() {
 }
 
 void DeviceLink::refreshStatusBoxes() {
-    sinceStatusBits_.start();
     try {
         if (CSFP_ROU.isAttached())
             statusBits();
     } catch (const client::CallError& error) {
         logError(exceptionText("refreshStatusBoxes", error.message()));
     }
+    sinceStatusBits_.start();
 }
 
 QStringList DeviceLink::statusBitDescriptions() {

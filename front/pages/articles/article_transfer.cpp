@@ -173,7 +173,6 @@ bool ArticleTransfer::advance(int done, int total, const std::function<void()>& 
         if (onTick)
             onTick();
         OnProgress(done, total);
-        link_.statusBits();
         // Counted from here, or a slow computer would do all this after every article.
         sinceTick_.start();
     }
