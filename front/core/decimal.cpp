@@ -96,8 +96,8 @@ Decimal Decimal::times(Decimal factor, int digits) const {
     return rounded(Wide{units_} * factor.units_, 2 * decimals, digits);
 }
 
-Decimal Decimal::percent(Decimal percentage) const {
-    return rounded(Wide{units_} * percentage.units_, 2 * decimals + 2, decimals);
+Decimal Decimal::percent(Decimal percentage, int digits) const {
+    return rounded(Wide{units_} * percentage.units_, 2 * decimals + 2, digits);
 }
 
 Decimal Decimal::operator+(Decimal other) const {

@@ -42,8 +42,8 @@ public:
     Decimal abs() const { return *this < 0 ? -*this : *this; }
     /// The exact product, rounded once to `digits` decimals.
     Decimal times(Decimal factor, int digits = decimals) const;
-    /// The given percentage of this number, rounded once to four decimals.
-    Decimal percent(Decimal percentage) const;
+    /// The given percentage of this number, rounded once to `digits` decimals.
+    Decimal percent(Decimal percentage, int digits) const;
 
     Decimal operator-() const { return Decimal() - *this; }
     Decimal operator+(Decimal other) const;

@@ -10,6 +10,15 @@ QString expanded(const QString& text) {
     return TFDMisc::prepare_InputForSpecialSymbols(text);
 }
 
+/// For a text that begins with "[".
+bool beginsWithSymbol(QStringView text) {
+    const qsizetype close = text.indexOf(']');
+    if (close < 0)
+        return false;
+    const QString meaning = expanded(text.first(close + 1).toString());
+    return !meaning.isEmpty() && meaning != text.sliced(1, close - 1);
+}
+
 bool expandsToTab(const QString& text) {
     return expanded(text).contains('\t');
 }
@@ -27,6 +36,15 @@ int StringToCaseSelect(const QString& text, const QStringList& values) {
 QString joinFields(const QStringList& fields) {
     checkFields(fields);
     return fields.isEmpty() ? QString() : fields.join('\t') + '\t';
+}
+
+QString keepingBrackets(const QString& text) {
+    // The engine copies what stands between brackets and names no symbol, so "[[]" gives "[".
+    QString sent = text;
+    for (qsizetype at = text.size() - 1; at >= 0; --at)
+        if (text[at] == '[' && !beginsWithSymbol(QStringView(text).sliced(at)))
+            sent.insert(at + 1, "[]");
+    return sent;
 }
 
 bool isSentEmpty(const QString& text) {

@@ -17,6 +17,10 @@ int StringToCaseSelect(const QString& text, const QStringList& values);
 /// symbols would give the device other fields than these.
 QString joinFields(const QStringList& fields);
 
+/// The text as it has to be sent for its square brackets to reach the device: the engine would make "Cola 2L"
+/// of "Cola [2L]" and "Beer " of "Beer [0.5]". Symbols such as "[LF]" keep their meaning.
+QString keepingBrackets(const QString& text);
+
 /// Nothing is left of the text once the engine has expanded it.
 bool isSentEmpty(const QString& text);
 

@@ -9,7 +9,7 @@ Decimal runningTotal(const QList<ReceiptRow>& rows) {
     Decimal total;
     for (const ReceiptRow& row : rows) {
         const std::optional<Decimal> amount = row.Total();
-        total = RoundTo_Digits(2, amount ? total + *amount : row.SubTotal);
+        total = amount ? total + *amount : row.SubTotal;
     }
     return total;
 }
@@ -29,7 +29,7 @@ std::optional<Decimal> ReceiptRow::Total() const {
     if (!isSale())
         return PLU == textLine ? std::optional(Decimal()) : std::nullopt;
     const Decimal amount = Price.value_or(0).times(Qty.value_or(0), 2);
-    return Discount_p != 0 ? amount.percent(Discount_p + 100) : amount + Discount_s;
+    return Discount_p != 0 ? amount.percent(Discount_p + 100, 2) : amount + Discount_s;
 }
 
 DiscountType ReceiptRow::discountType() const {
@@ -81,7 +81,7 @@ void Receipt::replace(int row, const ReceiptRow& value) {
 
 void Receipt::remove(int row) {
     QList<ReceiptRow> rows = rows_;
-    const Decimal voided = RoundTo_Digits(2, rows.takeAt(row).Total().value_or(0));
+    const Decimal voided = rows.takeAt(row).Total().value_or(0);
     for (auto later = rows.begin() + row; later != rows.end(); ++later)
         if (later->PLU == ReceiptRow::subtotalLine)
             later->SubTotal -= voided;
@@ -92,6 +92,10 @@ void Receipt::markPrinted(int row) {
     rows_[row].Printed = true;
     if (OnChange)
         OnChange();
+}
+
+void Receipt::removePrinted() {
+    assign(rows_.mid(printedCount()));
 }
 
 void Receipt::assign(QList<ReceiptRow> rows) {

@@ -44,7 +44,7 @@ struct ReceiptRow {
     bool isSale() const { return PLU >= freeSale; }
     /// A sale has every value that printing needs.
     bool isComplete() const;
-    /// Nothing for a subtotal row.
+    /// In whole cents, as it is printed. Nothing for a subtotal row.
     std::optional<Decimal> Total() const;
 
     DiscountType discountType() const;
@@ -81,6 +81,7 @@ public:
     /// A printed row has been voided on the device, so the subtotals after it go down by its total.
     void remove(int row);
     void markPrinted(int row);
+    void removePrinted();
     void clear() { assign({}); }
 
 private:

@@ -22,8 +22,9 @@ DeviceRequest saleRequest(const ReceiptRow& row, const QString& sign) {
         return {Command::ArticleSale, sale + discount};
     }
     const QString group = QString::number(StringToCaseSelect(row.VAT, vatGroupNames()) + 1);
-    return {Command::FreeSale, QStringList{row.Name, group, sign + price, quantity} + discount +
-                                   QStringList{QString::number(row.Dept.value_or(0)), row.MU}};
+    return {Command::FreeSale,
+            QStringList{keepingBrackets(row.Name), group, sign + price, quantity} + discount +
+                QStringList{QString::number(row.Dept.value_or(0)), keepingBrackets(row.MU)}};
 }
 
 std::optional<int> integerOrNothing(const QString& text) {
@@ -63,7 +64,7 @@ DeviceRequest printingRequest(const ReceiptRow& row) {
     if (row.isSale())
         return saleRequest(row, {});
     // Not bold, italic, tall or underlined, and aligned left.
-    return {Command::FiscalText, {row.Name, "0", "0", "0", "0", "0", {}}};
+    return {Command::FiscalText, {keepingBrackets(row.Name), "0", "0", "0", "0", "0", {}}};
 }
 
 DeviceRequest voidingRequest(const ReceiptRow& row) {

@@ -14,6 +14,13 @@ constexpr QColor evenRowColour(255, 247, 217);
 constexpr QColor printedRowColour(210, 255, 210);
 constexpr int rowNumberWidth = 28;
 
+constexpr const char* look = R"(
+QTableView { alternate-background-color: %1; }
+QHeaderView::section { background: #e9edf2; color: #3c4858; padding: 4px 0; border: none;
+                       border-right: 1px solid #d5dae1; border-bottom: 1px solid #d5dae1; }
+QTableCornerButton::section { background: #e9edf2; border: none; }
+)";
+
 struct Column {
     const char* field;
     /// Without one the field's label serves, which the language file may translate.
@@ -144,7 +151,7 @@ ReceiptGrid::ReceiptGrid(const Receipt& receipt) : fdmt_SALES_(new ReceiptTable(
     setCornerButtonEnabled(false);
     setWordWrap(false);
     setAlternatingRowColors(true);
-    setStyleSheet("QTableView { alternate-background-color: " + evenRowColour.name() + "; }");
+    setStyleSheet(QString(look).arg(evenRowColour.name()));
     for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
         header->setSectionsClickable(false);
         header->setHighlightSections(false);

@@ -169,7 +169,7 @@ void TfmSales::followTill() {
     receipt_.OnChange = [this] { dbgeh_Sales_->refresh(); };
     receipt_.OnTotalChange = [this] {
         footer_->setText(receipt_.total().toString(2));
-        ed_PaySum_->setText(footer_->text());
+        ed_PaySum_->setText(till_.stillToPay().toString(2));
         if (receipt_.isEmpty())
             awaitPlu();
     };

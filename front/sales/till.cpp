@@ -63,18 +63,20 @@ bool Till::print_Subtotal(DiscountType disc_Type, Decimal disc_Value) {
         .PLU = ReceiptRow::subtotalLine, .Name = "*SUBTOTAL*", .Price = 0, .Qty = 0, .Printed = true};
     row.setDiscount(disc_Type, disc_Value);
     // The discount is granted even if the figure turns out to be unreadable.
-    inDoubt_ = true;
+    doubt_ = Doubt::Amounts;
     row.SubTotal = toDecimal(subtotal.field(2));
     receipt_.append(row);
-    inDoubt_ = false;
+    doubt_ = Doubt::None;
     return true;
 }
 
 bool Till::CashINOUT(CashOperation operation, Decimal value) {
     if (pending_)
         return false;
-    const Answer drawer =
+    Answer drawer =
         execute({Command::CashInOut, {QString::number(static_cast<int>(operation)), value.abs().toString()}});
+    if (outOfReach_)
+        drawer.message += "\r\nThe device may have recorded the amount. Check its sums before you try again.";
     if (!StatusUpdate(drawer))
         return false;
     inform(QString("Cash in safe: %1\r\nSum of Cash IN: %2\r\nSum of Cash OUT: %3")
@@ -88,9 +90,11 @@ bool Till::bringDeviceUpToDate() {
     for (const ReceiptRow& row : receipt_.rows())
         if (!row.Printed)
             checkFields(printingRequest(row).fields);
+    if (!settleDoubt())
+        return false;
     if (!pending_)
         setPending(check_Open_bon());
-    return pending_ && settleDoubt() && print_Rows();
+    return pending_ && print_Rows();
 }
 
 bool Till::check_Open_bon() {
@@ -104,7 +108,7 @@ bool Till::check_Open_bon() {
         OnAirportClientNeeded();
         return false;
     }
-    return StatusUpdate(execute(openingRequest(opening, atAirport_)));
+    return StatusUpdate(change(openingRequest(opening, atAirport_), Doubt::Opening));
 }
 
 bool Till::print_Rows() {
@@ -124,38 +128,16 @@ bool Till::print_Rows() {
     return true;
 }
 
-/// The device's amounts tell what became of a change that went unanswered.
-bool Till::settleDoubt() {
-    if (!inDoubt_)
-        return true;
-    const Decimal paidBefore = paid_;
-    const std::optional<Balance> balance = readBalance();
-    if (!balance)
-        return false;
-    if (const int printed = receipt_.printedCount(); balance->amount != receipt_.totalOfFirst(printed)) {
-        if (balance->amount != receipt_.totalOfFirst(printed + 1)) {
-            alert("The receipt in the device differs from the screen. Please cancel the sale.");
-            return false;
-        }
-        receipt_.markPrinted(printed);
-    }
-    inDoubt_ = false;
-    if (balance->paid == paidBefore || balance->owed() <= 0)
-        return true;
-    OnPartlyPaid(balance->owed());
-    inform("The last payment has reached the device. Still owed: " + balance->owed().toString(2), "Payment");
-    return false;
-}
-
 Answer Till::execute(const DeviceRequest& request) {
     Answer answer = dataM_.link.execute(request.command, request.fields);
     outOfReach_ = !answer && !answer.isRefusal();
     return answer;
 }
 
-Answer Till::change(const DeviceRequest& request) {
+Answer Till::change(const DeviceRequest& request, Doubt ifUnconfirmed) {
     Answer answer = execute(request);
-    inDoubt_ = outOfReach_;
+    if (outOfReach_)
+        doubt_ = ifUnconfirmed;
     return answer;
 }
 
@@ -182,10 +164,14 @@ void Till::setPending(bool pending) {
     OnPendingChange(pending);
 }
 
-void Till::forgetReceipt() {
+void Till::endReceipt() {
     setPending(false);
-    inDoubt_ = false;
+    doubt_ = Doubt::None;
     paid_ = 0;
+}
+
+void Till::forgetReceipt() {
+    endReceipt();
     receipt_.clear();
 }
 

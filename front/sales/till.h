@@ -21,7 +21,7 @@ public:
     std::function<void()> OnAirportClientNeeded;
     std::function<void()> OnFirstSaleRefused;
     std::function<void(bool pending)> OnPendingChange;
-    /// A payment has left this much to pay.
+    /// A payment has left this much to pay, by the device's count.
     std::function<void(Decimal owed)> OnPartlyPaid;
 
     /// The device's measure units, by their number.
@@ -34,6 +34,8 @@ public:
     bool sale_Pending() const { return pending_; }
     /// The last call got no answer. Only a new connection may help, so the cashier has to be let out.
     bool isOutOfReach() const { return outOfReach_; }
+    /// The screen's total less what has been paid.
+    Decimal stillToPay() const { return std::max(receipt_.total() - paid_, Decimal()); }
 
     /// False, after an alert, when the device's options forbid the receipt's first sale.
     bool checkFirstAltetaxe();
@@ -57,20 +59,28 @@ private:
         Decimal owed() const { return amount - paid; }
     };
 
+    /// What the device may or may not have done, because its answer was lost.
+    enum class Doubt { None, Opening, Amounts, Closing };
+
     Answer execute(const DeviceRequest& request);
     /// For a command that must not be carried out twice.
-    Answer change(const DeviceRequest& request);
+    Answer change(const DeviceRequest& request, Doubt ifUnconfirmed = Doubt::Amounts);
     bool StatusUpdate(const Answer& answer) const;
     void alert(const QString& text) const;
     void inform(const QString& text, const QString& caption) const;
     bool ask(const QString& text, const QString& caption) const;
     void setPending(bool pending);
+    void endReceipt();
     void forgetReceipt();
 
     bool bringDeviceUpToDate();
     bool check_Open_bon();
     bool print_Rows();
+
+    /// Asks the device what it did. False, after a message, when the cashier's action should not go on.
     bool settleDoubt();
+    bool settleAmounts(const Balance& balance, Decimal paidBefore);
+    void acknowledgeClosing();
 
     std::optional<Balance> readBalance();
     void paySum(int type, Decimal sum);
@@ -83,8 +93,7 @@ private:
     bool alteTaxePlus_ = false;
     bool pending_ = false;
     bool outOfReach_ = false;
-    /// A change went unanswered, so the device may or may not have made it.
-    bool inDoubt_ = false;
+    Doubt doubt_ = Doubt::None;
     /// As the device last reported it.
     Decimal paid_;
 };

@@ -39,11 +39,11 @@ void Till::paySum(int type, Decimal sum) {
     if (!StatusUpdate(change(paymentRequest(type, sum.toString()))))
         return;
     // Until the balance is read, the screen still offers the sum that has just been paid.
-    inDoubt_ = true;
+    doubt_ = Doubt::Amounts;
     const std::optional<Balance> balance = readBalance();
     if (!balance)
         return;
-    inDoubt_ = false;
+    doubt_ = Doubt::None;
     if (balance->owed() <= 0)
         closeReceipt(type);
     else
@@ -62,7 +62,11 @@ void Till::offerFullPayment(int type, Decimal owed) {
 void Till::closeReceipt(int type, const QString& lastPayment) {
     // Whether or not the device takes this payment, it closes only a receipt that is fully paid.
     execute(paymentRequest(type, lastPayment));
-    if (StatusUpdate(execute({Command::CloseReceipt})))
+    Answer closing = change({Command::CloseReceipt}, Doubt::Closing);
+    // Said now, because the screen won't remember the receipt if the cashier has to leave it and reconnect.
+    if (outOfReach_)
+        closing.message += "\r\nThe device may have closed the receipt. Check it before you sell again.";
+    if (StatusUpdate(closing))
         forgetReceipt();
     dataM_.nullAirportFields();
 }
@@ -97,6 +101,8 @@ void Till::cancelSale(int type) {
                 "Recovery"))
             closeReceipt(type, balance.owed().toString());
         dataM_.nullAirportFields();
+    } else if (state && doubt_ == Doubt::Closing) {
+        acknowledgeClosing();
     } else if (state && pending_) {
         // The device has ended the receipt by itself, as it does when it is restarted.
         forgetReceipt();

@@ -37,7 +37,7 @@ TEST(Decimal, CalculatesWithHalvesAwayFromZeroAndNeverWraps) {
     EXPECT_EQ(RoundTo_Digits(2, toDecimal("0.125")).toString(), "0.13");
     EXPECT_EQ(toDecimal("-0.125").toString(2), "-0.13");
     EXPECT_EQ(toDecimal("-0.001").toString(2), "0.00");
-    EXPECT_EQ(toDecimal("3.333").times(3, 2).percent(90).toString(2), "9.00");
+    EXPECT_EQ(toDecimal("3.333").times(3, 2).percent(90, 2).toString(2), "9.00");
     EXPECT_EQ(toDecimal("0.05").times(toDecimal("0.099"), 2), 0);
     EXPECT_EQ(toDecimal("0.1") + toDecimal("0.2"), toDecimal("0.3"));
 

@@ -1,3 +1,4 @@
+#include "common/misc.h"
 #include "front/core/errors.h"
 #include "front/link/fields.h"
 #include "tests/support/testing.h"
@@ -18,6 +19,16 @@ TEST(Fields, TextThatWouldShiftThemIsRefused) {
     for (const char* text : {"a\tb", "a\\tb", "C:\\Temp", "[tab]", "[HT]", "[\\09]", "[1B!09]", "\\[]t"})
         EXPECT_THROW(joinFields({text, "1.00"}), InputError) << text;
     EXPECT_THROW(joinFields({"name[a", "b]", "1.00"}), InputError);
+}
+
+TEST(Fields, BracketsCanBeKeptFromTheEnginesExpansion) {
+    const auto arriving = [](const QString& text) {
+        return TFDMisc::prepare_InputForSpecialSymbols(joinFields({keepingBrackets(text), "]"})).chopped(3);
+    };
+    for (const char* text : {"Cola [2L]", "Beer [0.5]", "[]", "a[b", "]a[", "[[x]] [y]", "[[]"})
+        EXPECT_EQ(arriving(text), text);
+    EXPECT_EQ(arriving("[a][LF][b]"), "[a]\n[b]");
+    EXPECT_THROW(arriving("[a [TAB]"), InputError);
 }
 
 } // namespace

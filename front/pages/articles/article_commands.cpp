@@ -44,7 +44,7 @@ Article articleFromAnswer(int plu, const Answer& answer) {
 }
 
 QStringList programmingFields(const Article& article) {
-    const auto text = [&article](ArticleField field) { return fieldText(article, field); };
+    const auto text = [&article](ArticleField field) { return keepingBrackets(fieldText(article, field)); };
     const QString replaceStock;
     return {"P",
             QString::number(article.PLU.value_or(0)),
@@ -55,11 +55,11 @@ QStringList programmingFields(const Article& article) {
             text(Price),
             replaceStock,
             text(StockQty),
-            article.Bar1,
-            article.Bar2,
-            article.Bar3,
-            article.Bar4,
-            article.Name,
+            text(Bar1),
+            text(Bar2),
+            text(Bar3),
+            text(Bar4),
+            text(Name),
             text(MUnit)};
 }
 

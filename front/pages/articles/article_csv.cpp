@@ -94,6 +94,13 @@ QString decoded(QByteArrayView contents) {
     return decodeText(contents);
 }
 
+/// Some whole lines. Cutting up a large file in one go would leave the window unserved meanwhile.
+QStringView nextPortion(QStringView text) {
+    constexpr qsizetype leastSize = 8192;
+    const qsizetype lineEnd = text.indexOf('\n', leastSize);
+    return lineEnd < 0 ? text : text.first(lineEnd + 1);
+}
+
 } // namespace
 
 QString csvHeader() {
@@ -118,17 +125,21 @@ QString csvLine(const Article& article) {
 }
 
 CsvImport parseArticlesCsv(QByteArrayView contents, const CsvProgress& progress) {
-    const QStringList lines = splitLines(decoded(contents));
-    const int total = static_cast<int>(lines.size());
+    const QString text = decoded(contents);
     CsvImport result;
-    for (int index = 1; index < total; ++index) {
-        if (progress && !progress(index, total))
+    result.articles.reserve(std::min<qsizetype>(text.count('\n'), highestPlu));
+    int lineNumber = 0;
+    for (qsizetype done = 0; done < text.size();) {
+        if (progress && !progress(static_cast<int>(done * 100 / text.size()), 100))
             return {.stopped = true};
+        const QStringView portion = nextPortion(QStringView(text).sliced(done));
+        done += portion.size();
         try {
-            if (const QStringList values = valuesOf(lines[index]); !areAllBlank(values))
-                result.articles.append(articleOf(values));
+            for (const QString& line : splitLines(portion))
+                if (const QStringList values = valuesOf(line); ++lineNumber > 1 && !areAllBlank(values))
+                    result.articles.append(articleOf(values));
         } catch (const Error& error) {
-            return {.error = "Line " + QString::number(index + 1) + ", " + error.what()};
+            return {.error = "Line " + QString::number(lineNumber) + ", " + error.what()};
         }
     }
     return result;

@@ -23,7 +23,7 @@ struct CsvImport {
     bool stopped = false;
 };
 
-/// Told the lines done and the lines in all; false stops the reading.
+/// Told how much of the whole is done; false stops the reading.
 using CsvProgress = std::function<bool(int done, int total)>;
 
 /// Reads a file's bytes, which are in the ANSI code page unless a byte-order mark says otherwise. The first

@@ -25,7 +25,8 @@ bool isUnanswered(const Answer& answer) {
 
 void checkSendable(const Article& article) {
     try {
-        checkFields({article.Bar1, article.Bar2, article.Bar3, article.Bar4, article.Name});
+        for (const QString& text : {article.Bar1, article.Bar2, article.Bar3, article.Bar4, article.Name})
+            checkText(keepingBrackets(text));
     } catch (const InputError& error) {
         throw InputError("PLU " + fieldText(article, ArticleField::PLU) + ": " + error.what());
     }

@@ -75,5 +75,11 @@ TEST(ArticleCsv, ABadLineIsNamedAndNothingIsTaken) {
     }
 }
 
+TEST(ArticleCsv, ALongFileLosesNoLineAndCountsThemAll) {
+    const QByteArray contents = "header\r\n" + QByteArray("7;Tea\r\n").repeated(5000);
+    EXPECT_EQ(parseArticlesCsv(contents).articles.size(), 5000);
+    EXPECT_TRUE(parseArticlesCsv(contents + "x").error.startsWith("Line 5002,"));
+}
+
 } // namespace
 } // namespace vexo::front

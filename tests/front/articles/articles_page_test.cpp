@@ -110,7 +110,7 @@ TEST_F(ArticlesPage, ImportedArticlesComeBackFromTheDeviceAndAreExportedUnchange
     const QByteArray contents = encodeText(joinLines({
         R"("PLU";"Name";"VAT";"Stock";"Dept";"PriceType";"Price";"Turnover";"SoldQty";"StockQty";"MUnit";"Bar1";"Bar2";"Bar3";"Bar4";)",
         R"("2";"Brânză; "Dacia"";"B";"3";"4";"1";"0.29";"0.00";"0.000";"1.250";"5";"11";"22";"33";"44";)",
-        R"("5";"Tea";"G";"1";"0";"0";"3.50";"0.00";"0.000";"10.000";"0";"";"";"";"";)",
+        R"("5";"Tea [0.5]";"G";"1";"0";"0";"3.50";"0.00";"0.000";"10.000";"0";"";"";"";"";)",
     }));
     EXPECT_FALSE(isEnabled("bbtnSendItems") || isEnabled("bbtnExport") || isEnabled("bbtnClear"));
     import(contents);

@@ -31,6 +31,7 @@ TEST(Receipt, RoundsEveryRowToWholeCentsAsTheDeviceDoes) {
     EXPECT_EQ(totalOf({sale("3.333", "3", "0", "-0.5")}), "9.5");
     EXPECT_EQ(totalOf({sale("1.07", "2.5")}), "2.68");
     EXPECT_EQ(totalOf({sale("0.15", "1", "10"), sale("0.15", "1", "10")}), "0.34");
+    EXPECT_EQ(totalOf({sale("1.01", "1", "-0.5")}), "1") << "1.00495 must not go up by way of 1.0050";
     EXPECT_EQ(totalOf({{.PLU = ReceiptRow::textLine}, {.PLU = ReceiptRow::freeSale}}), "0");
 }
 

@@ -27,15 +27,15 @@ TEST_F(Till, PrintsAWholeReceiptWhoseTotalIsTheScreens) {
     sellFreely("Bag", "Scutit TVA", "0.5");
     enter("btn_DiscSum", "+0.25");
     edit(2, Column::Dept, "3");
-    enter("btn_FreeText", "ABC");
+    enter("btn_FreeText", "[ABC]");
     ringUp(tea);
     click("bbtn_delRow");
     EXPECT_EQ(total(), "10.15");
 
     click("bbtn_Pay");
     EXPECT_EQ(sent(), (QStringList{"48:1|7362|1|", "58:1|1||0|0.00|", "58:2|0.755|8.45|2|7.5|",
-                                   "49:Bag|7|0.5|1|3|0.25|3|buc|", "54:ABC|0|0|0|0|0||", "76:", "53:0|10.15|",
-                                   "76:", "53:0|0.00|", "56:"}));
+                                   "49:Bag|7|0.5|1|3|0.25|3|buc|", "54:[ABC]|0|0|0|0|0||",
+                                   "76:", "53:0|10.15|", "76:", "53:0|0.00|", "56:"}));
     EXPECT_EQ(printedTotal(), "10.15");
     EXPECT_EQ(rows(), 0);
     EXPECT_EQ(total() + ' ' + text("ed_PaySum"), "0.00 0.00");
@@ -89,6 +89,8 @@ TEST_F(Till, TakesPaymentInPartsAndInSeveralTypes) {
     ringUp(cheese);
     pay("Card", "5");
     EXPECT_EQ(text("ed_PaySum"), "7.50");
+    click("btn_Subtotal");
+    EXPECT_EQ(total() + ' ' + text("ed_PaySum"), "12.50 7.50");
     EXPECT_FALSE(isEnabled("bbtnCashInOut"));
     EXPECT_FALSE(leaves());
 
@@ -187,6 +189,41 @@ TEST_F(Till, NeverRepeatsASaleOrAPaymentWhoseAnswerWasLost) {
     EXPECT_EQ(device.texts(53), (QStringList{"1\t6\t", "1\t10\t", "1\t0.00\t"}));
 }
 
+TEST_F(Till, GoesOnWithAReceiptWhoseOpeningWasNotConfirmed) {
+    ringUp(tea);
+    device.next(48).times(2).fail(sim::Fault::Rejected);
+    click("bbtn_Pay");
+    loseAnswerTo(48);
+    click("bbtn_Pay");
+    click("bbtn_Pay");
+    EXPECT_EQ(takeMessages().size(), 2);
+    EXPECT_EQ(takings(), 350);
+}
+
+TEST_F(Till, NeverPassesARecordedSaleOffAsFailedOrCancelled) {
+    for (const char* button : {"bbtn_CancelSale", "bbtn_Pay"}) {
+        ringUp(tea);
+        loseAnswerTo(56);
+        click("bbtn_Pay");
+        EXPECT_TRUE(boxes.last().text.contains("may have closed the receipt"));
+        ringUp(cheese);
+        click(button);
+        EXPECT_TRUE(takeMessages().value(1).contains("That sale is recorded")) << button;
+        EXPECT_EQ(total() + ' ' + text("ed_PaySum"), "9.00 9.00");
+        click("bbtn_Pay");
+    }
+    EXPECT_EQ(takings(), 2 * 1250);
+}
+
+TEST_F(Till, WhatTheDeviceAcceptsWithoutPaperIsSoldOnce) {
+    ringUp(tea);
+    ringUp(cheese);
+    device.setStatusBit(2, 0);
+    click("bbtn_Pay");
+    EXPECT_EQ(rows(), 0);
+    EXPECT_EQ(takings(), 1250);
+}
+
 TEST_F(Till, ChargesNothingOnceTheDevicesReceiptDiffersFromTheScreen) {
     ringUp(cheese);
     loseAnswerTo(51);
@@ -198,6 +235,15 @@ TEST_F(Till, ChargesNothingOnceTheDevicesReceiptDiffersFromTheScreen) {
     ringUp(tea);
     click("bbtn_Pay");
     EXPECT_EQ(takings(), 350);
+}
+
+TEST_F(Till, ClosesAPaidReceiptEvenIfTheDeviceCameToAnotherTotal) {
+    ringUp(tea);
+    device.state()->articles[tea].price = 349;
+    loseAnswerTo(53);
+    click("bbtn_Pay");
+    click("bbtn_Pay");
+    EXPECT_EQ(takings(), 349);
 }
 
 TEST_F(Till, CancelsWhateverReceiptTheDeviceHasOpen) {
@@ -274,6 +320,10 @@ TEST_F(Till, PutsCashInAndTakesItOut) {
     enter("bbtnCashInOut", "-100");
     EXPECT_EQ(boxes.last().caption, "Error");
     EXPECT_EQ(sent(), (QStringList{"70:0|50|", "70:1|20.5|", "70:2|7|", "70:3|100|"}));
+
+    loseAnswerTo(70);
+    enter("bbtnCashInOut", "+1");
+    EXPECT_TRUE(boxes.last().text.contains("may have recorded the amount"));
 }
 
 } // namespace
