@@ -2,6 +2,8 @@
 
 #include <QDir>
 
+#include <gmock/gmock.h>
+
 namespace vexo::test {
 namespace {
 
@@ -101,7 +103,7 @@ TEST_F(JournalDownload, LeavesTheOldFileWholeWhicheverStepFails) {
         device.next(128).after(each.step).answer(each.answer);
         EXPECT_EQ(engine.download_ANAF_ZRange(), each.code);
         EXPECT_EQ(engine.lastError_Code(), each.code);
-        EXPECT_EQ(errors, each.firesOnError ? QList{each.code} : QList<int>());
+        EXPECT_THAT(errors, testing::ElementsAreArray(QList<int>(each.firesOnError ? 1 : 0, each.code)));
         EXPECT_EQ(firstBar.count('['), firstBar.count(']'));
         EXPECT_EQ(contentsOf(folder + "/a.p7b"), "old");
     }

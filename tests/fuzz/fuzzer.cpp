@@ -13,7 +13,8 @@ vexo::fuzz::Target* target = nullptr;
 // libFuzzer leaves by exit(), where Qt's own statics may go first, so neither object is ever destroyed.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     vexo::test::initialise(*argc, *argv);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // This platform loads no fonts, which would count as leaked.
+    qputenv("QT_QPA_PLATFORM", "minimal");
     new QApplication(*argc, *argv);
     target = vexo::fuzz::targets().begin()->second().release();
     return 0;
