@@ -46,6 +46,8 @@ void scriptGrowth(benchmark::State& state) {
     Samples small;
     Samples large;
     while (state.KeepRunning()) {
+        // Unmeasured, so that the short script does not pay for tidying up after the long one.
+        run(shortScript);
         small.time([&] { run(shortScript); });
         large.time([&] { run(longScript); });
     }
