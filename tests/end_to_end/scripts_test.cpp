@@ -97,14 +97,17 @@ TEST_F(Scripts, CancelReachesAPauseAndAnEndlessLoop) {
 TEST_F(Scripts, ASecondScriptIsRefusedWithoutDisturbingTheFirst) {
     device.every(46).refuse(refusal);
     QList<int> nested;
-    engine.OnScriptRowExecute = [&](auto&&...) { nested.append(engine.execute_Script_V1(TScriptType::KS, "44")); };
+    engine.OnScriptRowExecute = [&](auto&&...) {
+        nested.append(engine.execute_Script_V1(TScriptType::KS, "44"));
+    };
     EXPECT_EQ(run("stop_after_error:false\n46\n45"), err::none);
     EXPECT_EQ(nested, QList({err::busy, err::busy}));
     EXPECT_EQ(device.commands(), QList({46, 45}));
 }
 
 TEST_F(Scripts, WithoutADisplayAMessageIsWrittenOutAndAQuestionEndsTheRun) {
-    EXPECT_EQ(run("stop_after_error:false\n^Change the roll\n45\nexit_question:no:Stop?\n46"), err::notSupported);
+    EXPECT_EQ(run("stop_after_error:false\n^Change the roll\n45\nexit_question:no:Stop?\n46"),
+              err::notSupported);
     EXPECT_EQ(device.commands(), QList({45}));
     EXPECT_TRUE(bus.engineOutput().contains("Change the roll"));
 }

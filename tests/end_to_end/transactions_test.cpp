@@ -22,7 +22,8 @@ protected:
 };
 
 TEST_F(Transactions, AQueuedReceiptIsSoldOnce) {
-    const QString receipt = add({"48,1\t7362\t1\t", "49,Milk\t1\t2.50\t1.000\t\t\t0\tbuc\t", "53,0[TAB]2.50[TAB]", "56"});
+    const QString receipt =
+        add({"48,1\t7362\t1\t", "49,Milk\t1\t2.50\t1.000\t\t\t0\tbuc\t", "53,0[TAB]2.50[TAB]", "56"});
     const QString beep = add({"46"});
     engine.OnSendCommand = [this](auto&&...) { engine.cancel_Loop(); };
     EXPECT_EQ(engine.tq_Execute_Transaction(receipt), err::none);

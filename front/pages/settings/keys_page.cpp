@@ -41,8 +41,8 @@ KeysPage::KeysPage(const PageContext& context)
     const KeyControls discount = makeKey("Discount", "chbDiscEnabled");
     add(columns({surcharge.group, discount.group}));
     addGrowing(mtKeys_->makeView());
-    add(row({actionButton("bbtnSaveKeys", "Save configuration",
-                          [this] { saveSettings(mtKeys_->writes()); })}));
+    add(row(
+        {actionButton("bbtnSaveKeys", "Save configuration", [this] { saveSettings(mtKeys_->writes()); })}));
 
     settings.add({
         {.name = "KeyNDB_value", .binding = surcharge.sum},
