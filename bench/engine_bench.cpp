@@ -85,6 +85,7 @@ BENCHMARK(engineAtRest)->Iterations(1);
 // A hundredth of the memory allows for the heap's own moods. It is less than the smallest block would come to
 // if only the commands with events lost one each.
 void engineMemoryGrowth(benchmark::State& state) {
+    const OneProcessor pinned;
     Till till(Sink::Connected);
     till.connectOverTcp();
     const auto sellAThousand = [&] {

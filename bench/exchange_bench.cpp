@@ -6,29 +6,12 @@
 #include "device/frame.h"
 #include "tests/models/described_device.h"
 
-#include <sched.h>
 #include <sys/socket.h>
 
 namespace vexo::bench {
 namespace {
 
 constexpr int exchangesPerRound = 20;
-
-/// Keeps this thread, and those that it starts, on the processor it is on. Waking another processor takes
-/// longer than all that is measured here, and would hide it.
-class OneProcessor {
-public:
-    OneProcessor() {
-        ::sched_getaffinity(0, sizeof allowed_, &allowed_);
-        cpu_set_t current{};
-        CPU_SET(::sched_getcpu(), &current);
-        ::sched_setaffinity(0, sizeof current, &current);
-    }
-    ~OneProcessor() { ::sched_setaffinity(0, sizeof allowed_, &allowed_); }
-
-private:
-    cpu_set_t allowed_{};
-};
 
 void connect(TFiscalDevice& device, InstantPeer& peer) {
     device.setCommunicationType(TCommunicationType::ct_TCPIP);

@@ -147,6 +147,7 @@ BENCHMARK(articleFiles)->Iterations(3);
 
 // The full size takes too long to be repeated, so the small one is measured before and after it.
 void articleTransfers(benchmark::State& state) {
+    const OneProcessor pinned;
     ArticleDesk desk;
     Growth sending("Send %1 articles", mostArticles);
     Growth reading("Read %1 articles", mostArticles);
@@ -169,6 +170,7 @@ BENCHMARK(articleTransfers)->Iterations(1);
 void journalReading(benchmark::State& state) {
     constexpr int mostLines = 100'000;
     constexpr int linesPerDocument = 50;
+    const OneProcessor pinned;
     Front desk("JE reading");
     const QStringList lines(linesPerDocument, "Brânză de burduf                   12.50 A");
     for (int planted = 0; planted < mostLines; planted += linesPerDocument)

@@ -2,10 +2,19 @@
 
 #include <algorithm>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 
 namespace vexo::bench {
+namespace {
+
+void confineThreads(const cpu_set_t& processors) {
+    for (const auto& thread : std::filesystem::directory_iterator("/proc/self/task"))
+        ::sched_setaffinity(std::stoi(thread.path().filename()), sizeof processors, &processors);
+}
+
+} // namespace
 
 double Samples::median() const {
     std::vector<double> sorted = values_;
@@ -21,6 +30,17 @@ void require(bool condition, const char* what) {
 void requireSuccess(int code) {
     if (code != 0)
         throw std::runtime_error("A call returned " + std::to_string(code));
+}
+
+OneProcessor::OneProcessor() {
+    ::sched_getaffinity(0, sizeof allowed_, &allowed_);
+    cpu_set_t current{};
+    CPU_SET(::sched_getcpu(), &current);
+    confineThreads(current);
+}
+
+OneProcessor::~OneProcessor() {
+    confineThreads(allowed_);
 }
 
 double Process::cpuSeconds() const {

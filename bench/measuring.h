@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 
+#include <sched.h>
 #include <vector>
 
 namespace vexo::bench {
@@ -31,6 +32,17 @@ private:
 /// Work that failed is no measurement, so both throw.
 void require(bool condition, const char* what);
 void requireSuccess(int code);
+
+/// Keeps this process, and those that it starts, on the processor it is on. Waking another
+/// processor takes longer than most of what is measured here: it would hide the work and drag out the run.
+class OneProcessor {
+public:
+    OneProcessor();
+    ~OneProcessor();
+
+private:
+    cpu_set_t allowed_{};
+};
 
 /// What the kernel knows of a running process.
 class Process {
