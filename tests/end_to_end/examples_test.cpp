@@ -45,5 +45,18 @@ TEST_P(Example, StopsAtARefusedSale) {
 INSTANTIATE_TEST_SUITE_P(Languages, Example, testing::Values(VEXO_CPP_EXAMPLE, VEXO_PYTHON_EXAMPLE),
                          [](const auto& example) { return example.index == 0 ? "Cpp" : "Python"; });
 
+TEST(Readme, ItsClientSellsAReceipt) {
+    Rig rig;
+    rig.device.linkAsComPort(1);
+    const QString client = QString(contentsOf(VEXO_README)).section("```python", 1).section("```", 0, 0);
+
+    QProcess python;
+    python.start("/usr/bin/python3", {"-c", client});
+    ASSERT_TRUE(python.waitForFinished(120'000));
+
+    EXPECT_EQ(python.readAllStandardOutput(), "Sold\n") << python.readAllStandardError().toStdString();
+    EXPECT_EQ(rig.device.state()->day.total(), 1500);
+}
+
 } // namespace
 } // namespace vexo::test
