@@ -52,6 +52,8 @@ bool Line::read(QByteArray& input) {
         const ssize_t count = ::read(descriptor(), buffer.data(), buffer.size());
         if (count > 0) {
             input.append(buffer.data(), count);
+            if (onInput)
+                onInput();
             return true;
         }
         if (count == 0 || !mayRetry())

@@ -4,6 +4,7 @@
 #include <QByteArray>
 
 #include <chrono>
+#include <functional>
 #include <utility>
 
 namespace vexo::sim {
@@ -32,6 +33,9 @@ public:
 
     /// The descriptor must be non-blocking.
     Line(Descriptor descriptor, Kind kind);
+
+    /// Called whenever bytes have arrived.
+    std::function<void()> onInput;
 
     int descriptor() const { return descriptor_.get(); }
 

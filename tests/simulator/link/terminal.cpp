@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdlib>
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -40,6 +41,9 @@ struct Terminal::Pair {
         ::tcgetattr(slave.get(), &settings);
         ::cfmakeraw(&settings);
         ::tcsetattr(slave.get(), TCSANOW, &settings);
+        // A real port forgets its exclusive mode with the last close, but this one stays open, so a killed
+        // engine would lock out the next. The engine's lock file still keeps a second user away.
+        master.onInput = [this] { ::ioctl(slave.get(), TIOCNXCL); };
     }
 
     Line master{Descriptor(::posix_openpt(openFlags), "creating a pseudo-terminal"), Line::Kind::Terminal};
