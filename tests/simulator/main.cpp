@@ -31,6 +31,15 @@ int numberOf(const QCommandLineParser& arguments, const QString& option, int lar
     return number;
 }
 
+/// Something for a newcomer to ring up.
+void stockShelves(sim::Simulator& device) {
+    device.state()->articles = {
+        {1, {.name = "Cafea", .price = 750}},
+        {2, {.name = "Pâine albă", .price = 549, .vatGroup = 2}},
+        {3, {.name = "Telemea de oaie", .price = 4290, .vatGroup = 2, .unit = 1}},
+    };
+}
+
 /// Returns where the device can be reached.
 QString startServing(sim::Simulator& device, const QCommandLineParser& arguments) {
     QStringList places;
@@ -63,6 +72,7 @@ void run(const QCommandLineParser& arguments) {
     pthread_sigmask(SIG_BLOCK, &endSignals, nullptr);
 
     sim::Simulator device(arguments.value("model"));
+    stockShelves(device);
     device.setRecording(false);
     device.setBaudRate(numberOf(arguments, "baud", INT_MAX));
     device.setRandomFaults({.seed = unsigned(numberOf(arguments, "seed", INT_MAX)),
