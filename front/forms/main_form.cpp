@@ -20,10 +20,9 @@ void get_Folders() {
 
 /// The new window comes first, so that the program is never without one.
 void replaceWindow(QWidget& leaving, QWidget& coming) {
-    coming.resize(leaving.size());
+    coming.setGeometry(leaving.geometry());
     coming.setWindowState(leaving.windowState());
     coming.show();
-    coming.move(leaving.pos());
     leaving.hide();
 }
 
