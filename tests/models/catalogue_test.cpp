@@ -4,6 +4,7 @@
 
 #include <QSet>
 
+#include <algorithm>
 #include <array>
 
 namespace vexo::test {
@@ -130,6 +131,11 @@ TEST(Catalogue, TextsAreAsWideAsTheModelPrints) {
         {"NS-17", "Set_ServMessage", "Value", 42},
         {"NS-18", "Set_HeaderLines_Buffer", "Data", 42},
         {"NS-37", "Set_HeaderLines_Buffer", "Data", 64},
+        {"NS-17", "Set_HeaderLines_Buffer", "Data", 42},
+        {"HQ-19", "Print_NonFiscal_Text", "TextData", 64},
+        {"HQ-19", "Set_Footer", "Value", 64},
+        {"NS-36", "AirPortFiscal_Open", "ClientSurname", 20},
+        {"NS-36", "AirPortFiscal_Open", "DocID", 15},
     };
     for (const Limit& width : widths) {
         SCOPED_TRACE(testing::Message() << width.model << ' ' << width.command);
@@ -150,11 +156,16 @@ TEST(Catalogue, NumbersReachAsFarAsTheModelAllows) {
         {"KT-32", "Search_Documents_ByDate", "DocumentType", 5},
         {"NS-18", "Set_PrintColumns", "Value", 42},
         {"NS-23", "Set_PrintColumns", "Value", 64},
+        {"HQ-19", "Set_PrintColumns", "Value", 64},
+        {"HQ-19", "Set_Item", "PriceType", 2},
+        {"NS-36", "Set_BackFeedSteps", "Value", 999},
+        {"NS-36", "AirPortFiscal_Open", "DocType", 2},
+        {"NS-22", "Set_DsblKeyDateTime", "Value", 1},
     };
     const Limit lowest[] = {
-        {"HQ-19", "Fiscal_ItemSale", "PluCode", -3000},
-        {"NS-22", "Set_PrintColumns", "Value", 42},
-        {"NS-64", "Set_PrintColumns", "Value", 48},
+        {"HQ-19", "Fiscal_ItemSale", "PluCode", -3000}, {"NS-22", "Set_PrintColumns", "Value", 42},
+        {"NS-64", "Set_PrintColumns", "Value", 48},     {"NS-36", "Set_PrintColumns", "Value", 48},
+        {"HQ-19", "Set_PrintColumns", "Value", 42},
     };
     const auto expectEnd = [](const Limit& limit, int step, int refusal) {
         SCOPED_TRACE(testing::Message() << limit.model << ' ' << limit.command);
@@ -220,6 +231,34 @@ TEST(Catalogue, VariableEntriesAreNumberedAcrossTheGroups) {
     for (const auto& expected : cases)
         EXPECT_EQ(DescribedDevice(expected.model).command(expected.entry).Variant(), expected.variant)
             << expected.entry;
+}
+
+TEST(Catalogue, EntriesThatAModelAddsOrLacksLeaveTheOthersInPlace) {
+    const struct {
+        const char* model;
+        std::vector<const char*> run;
+    } cases[] = {
+        {"KT-71", {"Set_AutoPowerOff", "Set_EcrMidnightWarning", "Set_CurrNameLocal"}},
+        {"NS-22", {"Get_EJNumber", "Get_DsblKeyZreport"}},
+        {"NS-22", {"Get_DsblKeyCancelReceipt", "Get_ProfileType"}},
+        {"NS-22", {"Set_other_text", "Set_DsblKeyZreport"}},
+        {"NS-22", {"Set_DsblKeyCancelReceipt", "Set_FpComBaudRate"}},
+        {"NS-36", {"Get_EJNumber", "Get_ProfileType"}},
+        {"NS-36", {"Set_AutoPaperCutting", "Set_BackFeedSteps", "Set_PaperCuttingType"}},
+        {"NS-17", {"Get_EcrMode", "Get_CurrNameLocal"}},
+        {"NS-17", {"Get_PayNamePgmbl", "Get_ServMessage"}},
+        {"NS-17", {"Set_AutoPowerOff", "Set_CurrNameLocal"}},
+        {"NS-17", {"Set_PayNamePgmbl", "Set_ServMessage"}},
+    };
+    for (const auto& expected : cases) {
+        const DescribedDevice device(expected.model);
+        QStringList names;
+        for (const TCommandsItem& command : device.dd.cmds)
+            names << command.HumanName3;
+        const QStringList run(expected.run.begin(), expected.run.end());
+        const auto at = std::search(names.begin(), names.end(), run.begin(), run.end());
+        EXPECT_NE(at, names.end()) << expected.model << ' ' << run.join(' ').toStdString();
+    }
 }
 
 TEST(Catalogue, OnlyTheIdleModeIsHiddenFromClients) {
