@@ -102,6 +102,7 @@ TEST(Catalogue, FieldsGoOutInOrderWithTheirDefaults) {
          {{"CurrName", "EUR"}, {"ExchangeRate", "4.9750"}, {"Multiplier", "1"}},
          "EUR|4.9750|1|1.00|0|0.00|"},
         {"NS-23", "Total_Buying", {}, ""},
+        {"NS-18", "report_Currency", {}, "D|"},
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.command);
@@ -136,6 +137,8 @@ TEST(Catalogue, TextsAreAsWideAsTheModelPrints) {
         {"HQ-19", "Set_Footer", "Value", 64},
         {"NS-36", "AirPortFiscal_Open", "ClientSurname", 20},
         {"NS-36", "AirPortFiscal_Open", "DocID", 15},
+        {"NS-18", "Print_Fiscal_Text", "TextData", 42},
+        {"NS-23", "Set_Footer", "Value", 64},
     };
     for (const Limit& width : widths) {
         SCOPED_TRACE(testing::Message() << width.model << ' ' << width.command);
@@ -179,6 +182,28 @@ TEST(Catalogue, NumbersReachAsFarAsTheModelAllows) {
         expectEnd(limit, -1, err::inputIntegerTooLow);
 }
 
+TEST(Catalogue, AnInputIsCheckedOnlyForWhatItsRowAsks) {
+    const struct {
+        const char* model;
+        const char* command;
+        const char* input;
+        const char* value;
+        int code;
+    } cases[] = {
+        {"NS-23", "Set_OperatorPassword", "OldPassword", "", 0},
+        {"NS-23", "Set_OperatorPassword", "NewPassword", "", err::inputMissing},
+        {"NS-18", "Daily_Closure", "ReportType", "D", err::inputNotInList},
+        {"NS-37", "receipt_ExchangeRegistration", "ExchangeRate", "99999.9999", 0},
+        {"NS-37", "receipt_ExchangeRegistration", "ExchangeRate", "100000.0000", err::inputCurrencyTooHigh},
+        {"NS-37", "receipt_ExchangeRegistration", "ExchangeRate", "-1.0000", 0},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(testing::Message() << expected.model << ' ' << expected.input << ' ' << expected.value);
+        DescribedDevice device(expected.model);
+        EXPECT_EQ(device.check(expected.command, expected.input, expected.value), expected.code);
+    }
+}
+
 TEST(Catalogue, SomeCommandsBelongToSomeModelsOnly) {
     const struct {
         const char* command;
@@ -192,6 +217,10 @@ TEST(Catalogue, SomeCommandsBelongToSomeModelsOnly) {
         {"255_info_Get_EcrConnectedDeptReport", "NS-37", "NS-23"},
         {"255_config_Set_EcrConnectedDeptReport", "NS-64", "NS-37"},
         {"255_info_Get_nFBonDailyCount  ", "NS-18", "NS-17"},
+        {"255_info_Get_nFBonDailyCount ", "NS-17", "NS-18"},
+        {"255_receipt_Set_ForeignPrint", "NS-64", "NS-37"},
+        {"069_report_ECR", "NS-64", "NS-23"},
+        {"111_report_PLU", "GZ-43", "NS-18"},
         {"049_receipt_Fiscal_Sale", "NS-22", "NS-23"},
         {"107_items_Set_Item", "NS-17", "NS-18"},
         {"088_info_Get_Currency", "NS-18", "NS-17"},

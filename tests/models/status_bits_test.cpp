@@ -43,10 +43,19 @@ TEST(StatusBits, AModelUsesOnlyTheBitsItHasAndNoOtherIsAnError) {
 }
 
 TEST(StatusBits, FewerBitsAreErrorsInTheFactoryAndInService) {
-    const DescribedDevice device("NS-22");
-    EXPECT_EQ(errorBits(device, TErrorChecking::ccProduction), "33 03 00 00 31 00 00 00");
-    EXPECT_EQ(errorBits(device, TErrorChecking::ccDevelopmentAndTest), "33 03 00 00 31 00 00 00");
-    EXPECT_EQ(errorBits(device, TErrorChecking::ccService), "33 03 00 00 01 00 00 00");
+    // A model without a printing-mechanism bit never fails on it, at whatever level.
+    const struct {
+        const char* model;
+        const char* byte0;
+    } cases[] = {{"NS-22", "33"}, {"KT-32", "33"}, {"HQ-19", "23"}};
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.model);
+        const DescribedDevice device(expected.model);
+        const QByteArray byte0(expected.byte0);
+        EXPECT_EQ(errorBits(device, TErrorChecking::ccProduction), byte0 + " 03 00 00 31 00 00 00");
+        EXPECT_EQ(errorBits(device, TErrorChecking::ccDevelopmentAndTest), byte0 + " 03 00 00 31 00 00 00");
+        EXPECT_EQ(errorBits(device, TErrorChecking::ccService), byte0 + " 03 00 00 01 00 00 00");
+    }
 }
 
 TEST(StatusBits, TextsAreEnglishInTheFirstSlotAndRomanianInTheSecond) {
