@@ -15,7 +15,8 @@ namespace {
 
 constexpr const char* listPlaceholder = "Skip this row, no translation needed.";
 
-/// Romanian texts by owner, element name and English text. Of equal keys the first in the file counts.
+/// Romanian texts by owner, element name and English text. Of equal keys the first in the file that has a
+/// Romanian text counts.
 using KeptTexts = QMap<QStringList, QString>;
 
 KeptTexts keptTextsOf(const QDomDocument& document) {
@@ -24,7 +25,7 @@ KeptTexts keptTextsOf(const QDomDocument& document) {
         const auto keep = [&](const QDomElement& element) {
             const QStringList key{section.attribute("Name"), element.tagName(),
                                   element.attribute("inEnglish")};
-            if (!kept.contains(key))
+            if (kept.value(key).isEmpty())
                 kept.insert(key, element.attribute("inRomanian"));
         };
         if (!section.hasAttribute("Name"))

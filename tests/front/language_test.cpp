@@ -88,16 +88,22 @@ TEST_F(Language, TheExportHasTheFilesFormat) {
 }
 
 TEST_F(Language, AnExportKeepsTheTranslationsOfUnchangedTexts) {
-    putFile(file, encodeText(exported()
-                                 .replace(R"(inRomanian="Name:")", R"(inRomanian="Denumire în ţară:")")
-                                 .replace(R"(inRomanian="Two")", R"(inRomanian="&#537;i doi")")
-                                 .replace(R"(inRomanian="Sheet")", R"(inRomanian="Foaie")")
-                                 .replace(R"(inRomanian="Unit")", R"(inRomanian="")")));
+    putFile(file, encodeText(
+                      exported()
+                          .replace(R"(inRomanian="Name:")", R"(inRomanian="Denumire în ţară:")")
+                          .replace(R"(inRomanian="Two")", R"(inRomanian="&#537;i doi")")
+                          .replace(R"(inRomanian="Sheet")", R"(inRomanian="Foaie")")
+                          .replace(R"(inRomanian="Unit")", R"(inRomanian="")")
+                          .replace(R"(inRomanian="One")", R"(inRomanian="")")
+                          // A later element of the same name and text may hold the translation.
+                          .replace(R"(TTreeView.Item ID="9" ownerID="8" inEnglish="Leaf" inRomanian="Leaf")",
+                                   R"(TComboBox.Item ID="9" ownerID="8" inEnglish="One" inRomanian="Unu")")));
     tabs->setTabText(0, "Page");
 
     const QString xml = exported();
-    for (const char* kept : {R"("Name:" inRomanian="Denumire în ţară:")", R"("Two" inRomanian="&#537;i doi")",
-                             R"("Page" inRomanian="Page")", R"("Unit" inRomanian="Unit")"})
+    for (const char* kept :
+         {R"("Name:" inRomanian="Denumire în ţară:")", R"("Two" inRomanian="&#537;i doi")",
+          R"("Page" inRomanian="Page")", R"("Unit" inRomanian="Unit")", R"("One" inRomanian="Unu")"})
         EXPECT_TRUE(xml.contains(kept)) << kept;
 
     putFile(file, "<DATABASE>");
