@@ -1,5 +1,7 @@
 #include "front/core/dialogs.h"
 
+#include "front/core/errors.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -31,6 +33,15 @@ std::optional<QString> showFileDialog(QWidget* owner, const FileChoice& choice) 
     return dialog.selectedFiles().value(0);
 }
 
+/// A failing box says which wrapper it came through.
+Answer shownBy(const char* wrapper, const MessageBox& box) {
+    try {
+        return showMessageBox(box);
+    } catch (const std::exception& error) {
+        throw Error(QString("MyDialogs.") + wrapper + ": " + error.what());
+    }
+}
+
 PathChooser& pathChooser() {
     static PathChooser chooser = showFileDialog;
     return chooser;
@@ -40,12 +51,13 @@ PathChooser& pathChooser() {
 
 void MyAlert(QWidget* owner, const QString& text, DialogMode mode, const QString& caption) {
     if (mode == DialogMode::OkButton)
-        showMessageBox({.text = text, .caption = caption, .icon = Icon::Warning, .owner = owner});
+        shownBy("MyAlert", {.text = text, .caption = caption, .icon = Icon::Warning, .owner = owner});
 }
 
 void MyInformation(QWidget* owner, const QString& text, DialogMode mode, const QString& caption) {
     if (mode == DialogMode::OkButton)
-        showMessageBox({.text = text, .caption = caption, .icon = Icon::Information, .owner = owner});
+        shownBy("MyInformation",
+                {.text = text, .caption = caption, .icon = Icon::Information, .owner = owner});
 }
 
 Answer MyQuestion(QWidget* owner, const QString& text, DialogMode mode, const QString& caption) {
@@ -53,7 +65,8 @@ Answer MyQuestion(QWidget* owner, const QString& text, DialogMode mode, const QS
         return Answer::No;
     const Buttons buttons =
         mode == DialogMode::DefaultYes ? Buttons::YesNoDefaultYes : Buttons::YesNoDefaultNo;
-    const Answer answer = showMessageBox(
+    const Answer answer = shownBy(
+        "MyQuestion",
         {.text = text, .caption = caption, .icon = Icon::Question, .buttons = buttons, .owner = owner});
     return answer == Answer::Yes ? Answer::Yes : Answer::No;
 }

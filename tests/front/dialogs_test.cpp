@@ -1,4 +1,5 @@
 #include "front/core/dialogs.h"
+#include "front/core/errors.h"
 #include "tests/support/testing.h"
 
 #include <QApplication>
@@ -28,6 +29,25 @@ TEST(Dialogs, OnlyAChosenYesIsAYes) {
     EXPECT_EQ(ask(DialogMode::DefaultNo, Qt::Key_Return), Answer::No);
     EXPECT_EQ(ask(DialogMode::DefaultYes, Qt::Key_Escape), Answer::No);
     EXPECT_EQ(MyQuestion(nullptr, "Never shown", DialogMode::OkButton, {}), Answer::No);
+}
+
+TEST(Dialogs, ABoxThatFailsNamesItsWrapper) {
+    const ScopedMessagePresenter broken(
+        [](const MessageBox&) -> Answer { throw std::runtime_error("no display"); });
+    const auto failure = [](const std::function<void()>& show) {
+        try {
+            show();
+        } catch (const Error& error) {
+            return QString(error.what());
+        }
+        return QString();
+    };
+    EXPECT_EQ(failure([] { MyAlert(nullptr, "A", DialogMode::OkButton, {}); }),
+              "MyDialogs.MyAlert: no display");
+    EXPECT_EQ(failure([] { MyInformation(nullptr, "I", DialogMode::OkButton, {}); }),
+              "MyDialogs.MyInformation: no display");
+    EXPECT_EQ(failure([] { MyQuestion(nullptr, "Q", DialogMode::DefaultNo, {}); }),
+              "MyDialogs.MyQuestion: no display");
 }
 
 } // namespace
