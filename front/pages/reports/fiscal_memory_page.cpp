@@ -83,7 +83,7 @@ QWidget* FiscalMemoryPage::completeSheet(Sheet& sheet, Group* inputs, const Shee
         saveReport(dataM, window(), ".mf", encodeText(joinLines(lastFM_read_strLst)));
     };
     const auto saveRtf = [this, &sheet] {
-        saveReport(dataM, window(), sheet.rangeInName() + ".rtf", toRtf(sheet.report.lines()));
+        saveReport(dataM, window(), sheet.rangeRead + ".rtf", toRtf(sheet.report.lines()));
     };
 
     sheet.type = inputs->add("Report type:", makeCombo(names.type, {"Short report", "Detailed report"}));
@@ -99,8 +99,10 @@ QWidget* FiscalMemoryPage::completeSheet(Sheet& sheet, Group* inputs, const Shee
 }
 
 void FiscalMemoryPage::connectionChanged(bool /*connected*/) {
-    byDate_.report.clear();
-    byNumber_.report.clear();
+    for (Sheet* sheet : {&byDate_, &byNumber_}) {
+        sheet->report.clear();
+        sheet->whole = false;
+    }
     lastFM_read_strLst.clear();
     offerSaving();
 }
@@ -114,24 +116,30 @@ void FiscalMemoryPage::readReport(Sheet& sheet) {
     if (!requestReport(sheet, openShortReport))
         return;
     sheet.report.clear();
+    sheet.whole = false;
+    sheet.rangeRead = sheet.rangeInName();
     while (actions.keepGoing()) {
         const Answer line = link.execute(sheet.command, {nextLine, {}, {}});
-        // The normal end must not look like a read that broke off.
-        if (line.code == err::deviceNoMoreData)
+        // Only the device's own end makes the report whole. One that a lost link or Stop cut short is
+        // shown, but never saved as if it were the fiscal memory's report.
+        if (line.code == err::deviceNoMoreData) {
             link.showStatus(line.message);
+            sheet.whole = true;
+        }
         if (!line)
             break;
         sheet.report.append(line.value());
     }
     sheet.report.flush();
-    lastFM_read_strLst = sheet.report.lines();
+    lastFM_read_strLst = sheet.whole ? sheet.report.lines() : QStringList{};
     offerSaving();
 }
 
 void FiscalMemoryPage::offerSaving() {
     for (const Sheet* sheet : {&byDate_, &byNumber_}) {
-        sheet->saveMf->setAvailable(!sheet->report.isEmpty() && !lastFM_read_strLst.isEmpty());
-        sheet->saveRtf->setAvailable(!sheet->report.isEmpty());
+        const bool saveable = sheet->whole && !sheet->report.isEmpty();
+        sheet->saveMf->setAvailable(saveable && !lastFM_read_strLst.isEmpty());
+        sheet->saveRtf->setAvailable(saveable);
     }
 }
 

@@ -22,6 +22,10 @@ private:
     struct Sheet {
         Command command;
         Transcript report;
+        /// The report ended as the device ends it, so it may be saved.
+        bool whole = false;
+        /// The range of the report, for the name of its file.
+        QString rangeRead;
         /// The start and the end, as the device takes them.
         std::function<QStringList()> range;
         std::function<QString()> rangeInName;

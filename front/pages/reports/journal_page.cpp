@@ -64,6 +64,7 @@ void JournalPage::setKLdocType() {
 
 void JournalPage::read() {
     documents_.clear();
+    documentsFileName_ = range_->fileNameEnding();
     // The other form's page must not get the lines, so each listens only for as long as it reads.
     const QObject listener;
     connect(&link, &DeviceLink::journalLine, &listener,
@@ -101,7 +102,7 @@ void JournalPage::run(const Operation& operation) {
 }
 
 void JournalPage::save() {
-    saveReport(dataM, window(), range_->fileNameEnding(), toRtf(documents_.lines()));
+    saveReport(dataM, window(), documentsFileName_, toRtf(documents_.lines()));
 }
 
 } // namespace vexo::front

@@ -27,6 +27,8 @@ private:
 
     JournalRange* range_;
     Transcript documents_{"redEJ"};
+    /// Named after the range that was read, not after what the edits hold by the time it is saved.
+    QString documentsFileName_;
     Button* bbtnStopKLdate_;
     Button* btn_SaveKL_JE_;
 };

@@ -47,6 +47,7 @@ TEST_P(FiscalMemoryPage, PrintsReadsAndSavesByDateAndByNumber) {
     click("bbtnFMbyNumber");
     click("bbtnFMnumRep");
     EXPECT_EQ(device.texts(95).first(2), (QStringList{"1\t1\t2\t", "11\t1\t2\t"}));
+    type("ledToFmNumber", "5");
     saveWith("bbtnSaveFMnumRep_RTF");
     EXPECT_EQ(contentsOf(folder + "/4000000001_fromNo_1_toNo_2.rtf"), front::toRtf(linesSent()));
     EXPECT_EQ(choosers.last().folder, folder);
@@ -71,6 +72,26 @@ TEST(FiscalMemoryFiles, AReportIsKeptExactlyUntilAnotherOpensOrTheConnectionEnds
     front.logIn();
     EXPECT_FALSE(front.isEnabled("bbtnSaveFMdateRep_MF"));
     EXPECT_EQ(front.text("redFMdateRep"), "");
+}
+
+TEST(FiscalMemoryFiles, AReportCutShortByALostLinkIsShownButNotOfferedForSaving) {
+    FiscalMemoryRig front;
+    front.click("bbtnShowFMdateRep");
+    ASSERT_TRUE(front.isEnabled("bbtnSaveFMdateRep_MF"));
+
+    front.device.next(94).after(2).fail(sim::Fault::HangUpBefore);
+    front.click("bbtnShowFMdateRep");
+    EXPECT_EQ(front.text("redFMdateRep"), front.linesSent().first(1).join('\n'));
+    EXPECT_FALSE(front.statusText().isEmpty());
+    EXPECT_FALSE(front.isEnabled("bbtnSaveFMdateRep_MF"));
+    EXPECT_FALSE(front.isEnabled("bbtnSaveFMdateRep_RTF"));
+
+    front.logOut();
+    front.logIn();
+    front.goTo("FM reports");
+    front.click("bbtnShowFMdateRep");
+    front.saveWith("bbtnSaveFMdateRep_MF");
+    EXPECT_EQ(contentsOf(front.mfFile), encodeText(joinLines(front.linesSent())));
 }
 
 TEST(FiscalMemoryFiles, NothingIsSavedWithoutAFolderOrASoundNumber) {

@@ -38,13 +38,15 @@ TEST_P(JournalPage, ReadsPrintsAndSavesZReports) {
     EXPECT_EQ(statusText(), "Printed documents count: 1");
     EXPECT_TRUE(device.paper().contains("COPIE JURNAL"));
 
+    // The file is named after what was read, although the range has changed since.
     saveWith("btn_SaveKL_JE");
-    const QString range = isCurrencyForm() ? "_fromNo_1_toNo_1" : "_fromZNo_2_toZNo_2";
+    const QString range = isCurrencyForm() ? "_fromNo_1_toNo_1" : "_fromZNo_1_toZNo_2";
     EXPECT_EQ(contentsOf(folder + "/4000000001" + range + ".rtf"), front::toRtf(lines));
 
     choose("cbxKLdocType", "JE files");
+    click("bbtnGetKLEN");
     saveWith("btn_SaveKL_JE");
-    EXPECT_EQ(contentsOf(folder + "/4000000001.je"), front::toRtf(lines));
+    EXPECT_EQ(contentsOf(folder + "/4000000001.je"), front::toRtf(text("redEJ").split('\n')));
 }
 
 TEST_P(JournalPage, ReadsTheTypeThatTheListShowsAlsoAfterConnectingAnew) {
