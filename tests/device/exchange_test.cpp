@@ -95,6 +95,19 @@ TEST_P(TransportTest, AHangUpEndsTheExchangeWithoutARepeatAndTheLinkCanBeOpenedA
     EXPECT_FALSE(device.linkLost());
 }
 
+TEST_P(TransportTest, ADeviceUnpluggedWhileItWorksOnACommandFailsItWithoutARepeat) {
+    connect(GetParam());
+    recordEvents();
+    const sim::Hold working = simulator.next(sale).hold();
+    device.OnWait = [this](quint8) { simulator.unplug(); };
+
+    EXPECT_FALSE(run(sale));
+
+    EXPECT_NE(code(), 0);
+    EXPECT_EQ(events.filter("send").size(), 1);
+    EXPECT_TRUE(device.linkLost());
+}
+
 TEST_F(ExchangeTest, TheFirstFieldOfTheAnswerIsTheCode) {
     connect();
     const QList<std::pair<QString, int>> cases = {
@@ -119,6 +132,52 @@ TEST_F(ExchangeTest, AnAnswerThatStaysDamagedGivesNeitherItsTextNorItsCodeNorIts
     EXPECT_EQ(answer, "");
     EXPECT_EQ(device.dd.LowLevel.states(), StatusValues{});
     EXPECT_EQ(events.join(", "), "send 49#1, status, answer 49#1 bad, send 49#2, status, answer 49#2 bad");
+}
+
+TEST_F(ExchangeTest, AnAnswerThatNeverEndsOrHasBytesAfterItsEndSpoilsNoOtherAnswer) {
+    connect();
+    simulator.every(sale).answer("0\t");
+    const auto answerFrame = [](quint8 sequence, const QByteArray& data) {
+        return sim::encodeAnswer({.sequence = sequence, .command = sale, .data = data},
+                                 sim::FrameFormat::Type2);
+    };
+    // A length field that promises 64 KiB which never come; the repeat brings the device's own answer.
+    simulator.next(sale).send(QByteArray("\x01????\x22", 6));
+    beImpatient();
+    device.connector()->Sniffer.Active = true;
+    device.OnReceiveAnswer = [this](const FrameReport&) { bePatient(); };
+    EXPECT_TRUE(run(sale, "first"));
+    EXPECT_EQ(answer, "0\t");
+
+    // After the answer's end: the start of another frame, and what would pass for the next command's answer.
+    simulator.next(sale).send(answerFrame(0x23, "0\tsecond\t") + "\x01" + answerFrame(0x24, "0\tstray\t"));
+    EXPECT_TRUE(run(sale, "second"));
+    EXPECT_EQ(answer, "0\tsecond\t");
+    EXPECT_TRUE(run(sale, "third"));
+    EXPECT_EQ(answer, "0\t");
+
+    EXPECT_EQ(simulator.texts(sale), (QStringList{"first", "second", "third"}));
+}
+
+TEST_F(ExchangeTest, OpenCommandCloseModeRepeatsOnTheSameConnectionAndOpensAnewAfterAHangUp) {
+    connect();
+    simulator.every(sale).answer("0\t");
+    device.TCPIP.closeConnection();
+    device.ocoecModeOn = true;
+
+    for (const Fault fault : {Fault::Rejected, Fault::Damaged, Fault::WrongSequence}) {
+        simulator.next(sale).fail(fault);
+        EXPECT_TRUE(run(sale, "repeated")) << int(fault);
+        EXPECT_EQ(code(), 0);
+        EXPECT_FALSE(device.TCPIP.isOpen());
+    }
+    simulator.next(sale).fail(Fault::HangUpAfter);
+    EXPECT_FALSE(run(sale, "unanswered"));
+    EXPECT_NE(code(), 0);
+    EXPECT_TRUE(run(sale, "after"));
+
+    EXPECT_EQ(simulator.texts(sale),
+              (QStringList{"repeated", "repeated", "repeated", "unanswered", "after"}));
 }
 
 TEST_F(ExchangeTest, ACommandIsNeitherSentNorReportedAsDoneWhenTheFirstStatusRequestFails) {
@@ -371,6 +430,29 @@ TEST_F(OlderFormatTest, DeviceInformationIsCutAtCommasAndBlanks) {
     EXPECT_EQ(simulator.texts(90), (QStringList{"#", ""}));
     EXPECT_EQ((QStringList{read.DeviceName, read.FirmwareDate, read.SerialNumber, read.FiscalMemoryNumber}),
               (QStringList{"Old One", "01Jan24", "SN1", "FM,2"}));
+}
+
+TEST_F(OlderFormatTest, ASaleIsExecutedOnceWhateverHappensToItsFirstFrameOrAnswer) {
+    connect();
+    simulator.every(sale).answer([](const sim::Request& request, auto&) { return "P," + request.text; });
+    device.repeatCount = 4;
+    device.connector()->Sniffer.Active = true;
+    device.OnReceiveAnswer = [this](const FrameReport&) { bePatient(); };
+
+    QStringList sold;
+    for (const Fault fault : {Fault::Rejected, Fault::Unheard, Fault::NoAnswer, Fault::Damaged,
+                              Fault::CutShort, Fault::WrongSequence, Fault::WrongCommand, Fault::Late,
+                              Fault::Busy, Fault::Noise, Fault::Bytewise}) {
+        sold << QString("fault %1").arg(int(fault));
+        simulator.next(sale).containing(sold.last()).fail(fault);
+        if (fault == Fault::Unheard || fault == Fault::NoAnswer || fault == Fault::CutShort)
+            beImpatient();
+
+        EXPECT_TRUE(run(sale, sold.last())) << sold.last();
+        EXPECT_EQ(answer, "P," + sold.last());
+        EXPECT_EQ(code(), 0);
+    }
+    EXPECT_EQ(simulator.texts(sale), sold);
 }
 
 } // namespace
