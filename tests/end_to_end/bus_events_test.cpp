@@ -130,10 +130,14 @@ void talkToOwnDevice(int number, std::latch& allAttached) {
     device.every(62).answer(mark);
     client::TCFD_VEXO engine;
     int ownAnswers = 0;
+    QStringList othersAnswers;
     engine.OnReceiveAnswer = [&](const QString& command, auto, auto, auto, auto, auto, const QString& text) {
-        if (command == "62" && text.contains(mark.section('\t', 1, 1)) &&
-            engine.tcpip_Port() == device.listen())
+        if (command != "62")
+            return;
+        if (text.contains(mark.section('\t', 1, 1)) && engine.tcpip_Port() == device.listen())
             ++ownAnswers;
+        else
+            othersAnswers.append(text);
     };
     EXPECT_NO_THROW(connectOverTcp(engine, device));
     allAttached.arrive_and_wait();
@@ -144,6 +148,7 @@ void talkToOwnDevice(int number, std::latch& allAttached) {
         EXPECT_EQ(answer, mark);
     }
     EXPECT_EQ(ownAnswers, rounds);
+    EXPECT_EQ(othersAnswers, QStringList{}) << "device " << number;
     EXPECT_EQ(device.texts(62).size(), rounds);
 }
 
