@@ -3,6 +3,8 @@
 
 #include <QHash>
 
+#include <numeric>
+
 namespace vexo::test {
 namespace {
 
@@ -30,11 +32,14 @@ struct FaultyLine : EitherLink {
         return code;
     }
 
+    /// Counts each name on the device, and fails on a sale that differs from what was sent.
     QHash<QString, int> timesSold() const {
         QHash<QString, int> times;
         const sim::LockedState state = device.state();
-        for (const sim::Sale& sale : state->receipt.value().sales)
+        for (const sim::Sale& sale : state->receipt.value().sales) {
+            EXPECT_EQ(sale.total, 100) << sale.name.toStdString();
             ++times[sale.name];
+        }
         return times;
     }
 };
@@ -56,8 +61,10 @@ TEST_P(FaultyLine, OfTenThousandSalesNoneIsDoubledAndNoneReportedAsSoldIsMissing
     const QHash<QString, int> sold = timesSold();
     int failedYetSold = 0;
     int failedAndUnsold = 0;
+    int executed = 0;
     for (int sale = 0; sale < sales; ++sale) {
         const int times = sold.value(nameOf(sale));
+        executed += times;
         if (codes[sale] == err::none) {
             ASSERT_EQ(times, 1) << nameOf(sale) << " was reported as sold";
         } else {
@@ -65,6 +72,9 @@ TEST_P(FaultyLine, OfTenThousandSalesNoneIsDoubledAndNoneReportedAsSoldIsMissing
             ++(times == 1 ? failedYetSold : failedAndUnsold);
         }
     }
+
+    EXPECT_EQ(executed, std::accumulate(sold.cbegin(), sold.cend(), 0))
+        << "the device sold what was not sent";
 
     // The run proves something only if it met both kinds of failure, and repeats saved most other sales.
     EXPECT_GT(failedYetSold, 0);
