@@ -3,19 +3,7 @@
 #include "tests/simulator/commands/refusal.h"
 #include "tests/simulator/responder.h"
 
-#include <QDeadlineTimer>
-
-#include <thread>
-
 namespace vexo::sim {
-
-using namespace std::chrono_literals;
-
-bool Hold::waitUntilReached() const {
-    for (const QDeadlineTimer deadline(1min); !reached() && !deadline.hasExpired();)
-        std::this_thread::sleep_for(1ms);
-    return reached();
-}
 
 void Hold::release() {
     if (gate_)

@@ -61,8 +61,6 @@ public:
     ~Hold() { release(); }
 
     bool reached() const { return gate_->reached; }
-    /// Blocks without running an event loop; false when the request has not come within a minute.
-    bool waitUntilReached() const;
     void release();
 
 private:
