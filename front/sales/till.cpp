@@ -39,7 +39,9 @@ void Till::deleteRow(int row) {
     if (receipt_.at(row).Printed) {
         if (!receipt_.at(row).isSale())
             return;
-        const Answer voided = change(voidingRequest(receipt_.at(row)));
+        const Answer voided = change(voidingRequest(receipt_.at(row)), Doubt::Voiding);
+        if (doubt_ == Doubt::Voiding)
+            voidedRow_ = row;
         if (voided.code == err::devicePaymentInitiated || voided.code == err::deviceCannotDoOperation) {
             showInfo(nullptr, "Cannot void sales after subtotal with discount or surcharge.");
             return;

@@ -60,7 +60,7 @@ private:
     };
 
     /// What the device may or may not have done, because its answer was lost.
-    enum class Doubt { None, Opening, Amounts, Closing };
+    enum class Doubt { None, Opening, Amounts, Voiding, Closing, Cancelling };
 
     Answer execute(const DeviceRequest& request);
     /// For a command that must not be carried out twice.
@@ -81,6 +81,9 @@ private:
     bool settleDoubt();
     bool settleAmounts(const Balance& balance, Decimal paidBefore);
     void acknowledgeClosing();
+    void acknowledgeCancelling();
+    /// False, after a message, when the device has voided the row in doubt.
+    bool settleVoiding(const Balance& balance);
 
     std::optional<Balance> readBalance();
     void paySum(int type, Decimal sum);
@@ -94,6 +97,8 @@ private:
     bool pending_ = false;
     bool outOfReach_ = false;
     Doubt doubt_ = Doubt::None;
+    /// The printed row whose void the device has not confirmed.
+    int voidedRow_ = -1;
     /// As the device last reported it.
     Decimal paid_;
 };

@@ -92,7 +92,7 @@ void Till::cancelSale(int type) {
     if (dataM_.link.isSet(status::nonFiscalReceiptOpen)) {
         StatusUpdate(execute({Command::CloseNonFiscalReceipt}));
     } else if (dataM_.link.isSet(status::fiscalReceiptOpen)) {
-        if (StatusUpdate(execute({Command::CancelReceipt})))
+        if (StatusUpdate(change({Command::CancelReceipt}, Doubt::Cancelling)))
             forgetReceipt();
         else if (
             balance.owed() > 0 && balance.paid > 0 &&

@@ -24,6 +24,12 @@ bool Till::settleDoubt() {
         acknowledgeClosing();
         return false;
     }
+    if (doubt_ == Doubt::Cancelling && !open) {
+        acknowledgeCancelling();
+        return false;
+    }
+    if (doubt_ == Doubt::Voiding)
+        return settleVoiding(*balance);
     return settleAmounts(*balance, paidBefore);
 }
 
@@ -52,6 +58,30 @@ void Till::acknowledgeClosing() {
     receipt_.removePrinted();
     inform("The device has closed the last receipt. That sale is recorded; do not enter it again.",
            "Payment");
+}
+
+void Till::acknowledgeCancelling() {
+    endReceipt();
+    // Rows that were added since belong to the next receipt.
+    receipt_.removePrinted();
+    inform("The device has cancelled the receipt. Its sales are not recorded.", "Information");
+}
+
+bool Till::settleVoiding(const Balance& balance) {
+    const int row = std::exchange(voidedRow_, -1);
+    doubt_ = Doubt::None;
+    const Decimal before = receipt_.totalOfFirst(receipt_.printedCount());
+    if (balance.amount == before)
+        return true;
+    const bool known = row >= 0 && row < receipt_.size() && receipt_.at(row).Printed;
+    if (!known || balance.amount != before - receipt_.at(row).Total().value_or(0)) {
+        doubt_ = Doubt::Amounts;
+        alert("The receipt in the device differs from the screen. Please cancel the sale.");
+        return false;
+    }
+    receipt_.remove(row);
+    inform("The device has voided the row. Check the total before you go on.", "Information");
+    return false;
 }
 
 } // namespace vexo::front

@@ -215,6 +215,45 @@ TEST_F(Till, NeverPassesARecordedSaleOffAsFailedOrCancelled) {
     EXPECT_EQ(takings(), 2 * 1250);
 }
 
+TEST_F(Till, FindsOutWhetherAVoidWhoseAnswerWasLostWasDone) {
+    ringUp(tea);
+    ringUp(cheese);
+    ringUp(tea);
+    click("btn_Subtotal");
+    device.next(58).times(2).fail(sim::Fault::Rejected);
+    voidRow(2);
+    voidRow(2);
+    EXPECT_EQ(rows(), 3);
+
+    loseAnswerTo(58);
+    voidRow(0);
+    EXPECT_EQ(rows(), 3);
+    click("bbtn_Pay");
+    EXPECT_EQ(takeMessages().value(2), "The device has voided the row. Check the total before you go on.");
+    EXPECT_EQ(rows(), 2);
+    EXPECT_EQ(total() + ' ' + text("ed_PaySum"), "9.00 9.00");
+    click("bbtn_Pay");
+    EXPECT_EQ(printedTotal(), "9.00");
+    EXPECT_EQ(takings(), 900);
+}
+
+TEST_F(Till, FindsOutThatACancelWhoseAnswerWasLostWasDone) {
+    ringUp(tea);
+    click("btn_Subtotal");
+    loseAnswerTo(60);
+    click("bbtn_CancelSale");
+    ringUp(cheese);
+    click("bbtn_Pay");
+    EXPECT_EQ(takeMessages().value(1), "The device has cancelled the receipt. Its sales are not recorded.");
+    EXPECT_EQ(rows(), 1);
+    EXPECT_EQ(total(), "9.00");
+    EXPECT_TRUE(isEnabled("bbtnCashInOut"));
+
+    click("bbtn_Pay");
+    EXPECT_EQ(printedTotal(), "9.00");
+    EXPECT_EQ(takings(), 900);
+}
+
 TEST_F(Till, WhatTheDeviceAcceptsWithoutPaperIsSoldOnce) {
     ringUp(tea);
     ringUp(cheese);
