@@ -95,11 +95,13 @@ void Till::cancelSale(int type) {
         if (StatusUpdate(change({Command::CancelReceipt}, Doubt::Cancelling)))
             forgetReceipt();
         else if (
-            balance.owed() > 0 && balance.paid > 0 &&
+            const Decimal owed = std::max(balance.owed(), Decimal());
+            // A receipt that is paid in full can't be cancelled either, only closed.
+            balance.paid > 0 &&
             ask("Cannot cancel receipt, payment has already started.\r\nDo you want to pay the owed sum " +
-                    sumInType(balance.owed(), type) + " and close it?",
+                    sumInType(owed, type) + " and close it?",
                 "Recovery"))
-            closeReceipt(type, balance.owed().toString());
+            closeReceipt(type, owed > 0 ? owed.toString() : "0.00");
         dataM_.nullAirportFields();
     } else if (state && doubt_ == Doubt::Closing) {
         acknowledgeClosing();

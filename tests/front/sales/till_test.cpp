@@ -314,6 +314,23 @@ TEST_F(Till, OffersToPayOffAReceiptThatCanNoLongerBeCancelled) {
     EXPECT_TRUE(leaves());
 }
 
+TEST_F(Till, ClosesAReceiptThatWasPaidInFullButLeftOpen) {
+    ringUp(tea);
+    device.next(56).fail(sim::Fault::HangUpBefore);
+    click("bbtn_Pay");
+    ASSERT_TRUE(leaves());
+    logOut();
+    logIn();
+    openScreen();
+
+    answers = {true};
+    click("bbtn_CancelSale");
+    EXPECT_EQ(boxes.last().text, "Cannot cancel receipt, payment has already started.\r\n"
+                                 "Do you want to pay the owed sum \"0\" in Cash and close it?");
+    EXPECT_EQ(sent(), (QStringList{"76:", "60:", "53:0|0.00|", "56:"}));
+    EXPECT_EQ(takings(), 350);
+}
+
 TEST_F(Till, CancelClearsAReceiptThatARestartedDeviceHasForgotten) {
     ringUp(tea);
     click("btn_Subtotal");
