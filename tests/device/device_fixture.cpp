@@ -53,4 +53,29 @@ INSTANTIATE_TEST_SUITE_P(Link, TransportTest,
                              return test.param == TCommunicationType::ct_TCPIP ? "Tcp" : "Serial";
                          });
 
+void DeviceTest::sellOnceUnderEachFault(const QString& answerHead, const QString& dataEnd) {
+    simulator.every(sale).answer(
+        [answerHead](const sim::Request& request, auto&) { return answerHead + request.text; });
+    // On a loaded machine the remains of a bad answer can come late and spoil one more attempt.
+    device.repeatCount = 4;
+    device.connector()->Sniffer.Active = true;
+    device.OnReceiveAnswer = [this](const FrameReport&) { bePatient(); };
+
+    QStringList sold;
+    using sim::Fault;
+    for (const Fault fault : {Fault::Rejected, Fault::Unheard, Fault::NoAnswer, Fault::Damaged,
+                              Fault::CutShort, Fault::WrongSequence, Fault::WrongCommand, Fault::Late,
+                              Fault::Busy, Fault::Noise, Fault::Bytewise}) {
+        sold << QString("fault %1").arg(int(fault)) + dataEnd;
+        simulator.next(sale).containing(sold.last()).fail(fault);
+        if (fault == Fault::Unheard || fault == Fault::NoAnswer || fault == Fault::CutShort)
+            beImpatient();
+
+        EXPECT_TRUE(run(sale, sold.last())) << sold.last();
+        EXPECT_EQ(answer, answerHead + sold.last());
+        EXPECT_EQ(code(), 0);
+    }
+    EXPECT_EQ(simulator.texts(sale), sold);
+}
+
 } // namespace vexo::test

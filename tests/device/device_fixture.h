@@ -28,6 +28,10 @@ protected:
     /// Records the engine's events in `events`, as "send 49#1", "wait 16", "status" and "answer 49#1 ok".
     void recordEvents();
 
+    /// Sells once under each fault that can befall the first frame or its answer, and checks that every
+    /// sale succeeds and reaches the device exactly once. The device answers with `answerHead` and the data.
+    void sellOnceUnderEachFault(const QString& answerHead, const QString& dataEnd);
+
     bool run(quint16 command, const QString& text = {}) {
         return device.customCommand(command, text, answer);
     }

@@ -33,26 +33,7 @@ TEST_P(TransportTest, AFreshEngineAsksForTheStatusBeforeItsFirstCommand) {
 
 TEST_P(TransportTest, ASaleIsExecutedOnceWhateverHappensToItsFirstFrameOrAnswer) {
     connect(GetParam());
-    simulator.every(sale).answer([](const sim::Request& request, auto&) { return "0\t" + request.text; });
-    // On a loaded machine the remains of a bad answer can come late and spoil one more attempt.
-    device.repeatCount = 4;
-    device.connector()->Sniffer.Active = true;
-    device.OnReceiveAnswer = [this](const FrameReport&) { bePatient(); };
-
-    QStringList sold;
-    for (const Fault fault : {Fault::Rejected, Fault::Unheard, Fault::NoAnswer, Fault::Damaged,
-                              Fault::CutShort, Fault::WrongSequence, Fault::WrongCommand, Fault::Late,
-                              Fault::Busy, Fault::Noise, Fault::Bytewise}) {
-        sold << QString("fault %1\t").arg(int(fault));
-        simulator.next(sale).containing(sold.last()).fail(fault);
-        if (fault == Fault::Unheard || fault == Fault::NoAnswer || fault == Fault::CutShort)
-            beImpatient();
-
-        EXPECT_TRUE(run(sale, sold.last())) << sold.last();
-        EXPECT_EQ(answer, "0\t" + sold.last());
-        EXPECT_EQ(code(), 0);
-    }
-    EXPECT_EQ(simulator.texts(sale), sold);
+    sellOnceUnderEachFault("0\t", "\t");
 }
 
 TEST_P(TransportTest, ALateAnswerIsNotTakenForThatOfTheNextCommand) {
@@ -434,25 +415,7 @@ TEST_F(OlderFormatTest, DeviceInformationIsCutAtCommasAndBlanks) {
 
 TEST_F(OlderFormatTest, ASaleIsExecutedOnceWhateverHappensToItsFirstFrameOrAnswer) {
     connect();
-    simulator.every(sale).answer([](const sim::Request& request, auto&) { return "P," + request.text; });
-    device.repeatCount = 4;
-    device.connector()->Sniffer.Active = true;
-    device.OnReceiveAnswer = [this](const FrameReport&) { bePatient(); };
-
-    QStringList sold;
-    for (const Fault fault : {Fault::Rejected, Fault::Unheard, Fault::NoAnswer, Fault::Damaged,
-                              Fault::CutShort, Fault::WrongSequence, Fault::WrongCommand, Fault::Late,
-                              Fault::Busy, Fault::Noise, Fault::Bytewise}) {
-        sold << QString("fault %1").arg(int(fault));
-        simulator.next(sale).containing(sold.last()).fail(fault);
-        if (fault == Fault::Unheard || fault == Fault::NoAnswer || fault == Fault::CutShort)
-            beImpatient();
-
-        EXPECT_TRUE(run(sale, sold.last())) << sold.last();
-        EXPECT_EQ(answer, "P," + sold.last());
-        EXPECT_EQ(code(), 0);
-    }
-    EXPECT_EQ(simulator.texts(sale), sold);
+    sellOnceUnderEachFault("P,", "");
 }
 
 } // namespace
