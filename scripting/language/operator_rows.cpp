@@ -27,14 +27,14 @@ constexpr FormatField formatFields[] = {
     {.kind = it_Set_LongDateFormat, .pattern = &FormatSettings::LongDateFormat},
 };
 
+// An empty pattern would take the date or the time out of every later text of the whole engine.
 void apply_FormatSetting(TIdentType kind, const QString& value) {
+    require(!value.isEmpty(), err::general);
     const FormatField& field = *std::ranges::find(formatFields, kind, &FormatField::kind);
-    if (field.pattern) {
+    if (field.pattern)
         formatSettings().*field.pattern = value;
-    } else {
-        require(!value.isEmpty(), err::general);
+    else
         formatSettings().*field.separator = value.front();
-    }
 }
 
 QString boxText(const ScriptRow& row) {

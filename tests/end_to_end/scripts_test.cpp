@@ -112,6 +112,20 @@ TEST_F(Scripts, WithoutADisplayAMessageIsWrittenOutAndAQuestionEndsTheRun) {
     EXPECT_TRUE(bus.engineOutput().contains("Change the roll"));
 }
 
+TEST_F(Scripts, AnEmptyFormatFailsItsRowAndLeavesTheDatesWhole) {
+    // Moved by a second, the date is written again in the formats that the engine then has.
+    const QString sendDate = "var:datetime:due:05.03.2024 09:07:03\n"
+                             "incdate:due:sec:1\n"
+                             "set:datetime:from:due";
+    device.every(61).answer("0\t");
+    for (const char* row : {"set:short_date_format:", "set:long_date_format:", "set:short_time_format:",
+                            "set:long_time_format:"}) {
+        EXPECT_EQ(run(row), err::general) << row;
+        EXPECT_EQ(run(sendDate), err::none) << row;
+        EXPECT_EQ(device.texts(61).last(), "05.03.2024 09:07:04") << row;
+    }
+}
+
 TEST_F(Scripts, ReachTheTrackingLogWithoutPasswords) {
     ASSERT_EQ(engine.set_TrackingMode(true), err::none);
     run("48,1\\t7362\\t1\nvar:string:login:1\\t7362\\t1\\t\n48{login}");
