@@ -14,15 +14,6 @@ namespace {
 
 using enum TIdentType;
 
-QString rewriteLine(QString line) {
-    line = TFDMisc::prepare_InputForSpecialSymbols(line.replace('\t', "\\t"));
-    const qsizetype comma = line.indexOf(',');
-    if (comma >= 0 && parseInteger(QStringView(line).first(comma)) && !line.endsWith('\t'))
-        line += '\t';
-    line.replace('\t', "[\\t]").replace('\n', "[\\n]").replace('\r', "[\\r]");
-    return trimBlanks(line);
-}
-
 QStringView withoutFields(QStringView text, int count) {
     for (; count > 0; --count) {
         if (!takeUntil(text, ':'))
@@ -46,6 +37,33 @@ ScriptRow statementOf(QStringView line) {
         else
             return row;
     }
+}
+
+/// The interpreter trims a command's data before it expands the data's symbols. A control character that a
+/// symbol wrote at the start of the data therefore goes back into a symbol, which the trimming passes over.
+QString keepControlsOpeningData(const QString& line) {
+    const ScriptRow row = statementOf(line);
+    const qsizetype comma = row.kind == it_FPCommand ? row.arguments.indexOf(',') : -1;
+    if (comma < 0)
+        return line;
+    qsizetype end = row.arguments.data() - line.data() + comma + 1;
+    QString kept = line.first(end);
+    for (; end < line.size() && line.at(end) <= ' '; ++end) {
+        const QChar character = line.at(end);
+        kept += character == ' '
+                    ? QString(character)
+                    : QString("[\\%1]").arg(uint(character.unicode()), 2, 16, QChar('0')).toUpper();
+    }
+    return kept + line.sliced(end);
+}
+
+QString rewriteLine(QString line) {
+    line = TFDMisc::prepare_InputForSpecialSymbols(line.replace('\t', "\\t"));
+    const qsizetype comma = line.indexOf(',');
+    if (comma >= 0 && parseInteger(QStringView(line).first(comma)) && !line.endsWith('\t'))
+        line += '\t';
+    line.replace('\t', "[\\t]").replace('\n', "[\\n]").replace('\r', "[\\r]");
+    return keepControlsOpeningData(trimBlanks(line));
 }
 
 bool sendsSecretVariable(const QString& line) {

@@ -126,6 +126,25 @@ TEST_F(Scripts, AnEmptyFormatFailsItsRowAndLeavesTheDatesWhole) {
     }
 }
 
+TEST_F(Scripts, AControlCharacterRightBehindTheCommandReachesTheDevice) {
+    const struct {
+        const char* line;
+        QString sent;
+    } cases[] = {
+        {"45,[\\1B]x", "\x1Bx\t"},
+        {"45,[\\1B][\\07]x[\\1B]", "\x1B\ax\x1B\t"},
+        {"45, [\\1B]x", "\x1Bx\t"},
+        {"45,[TAB]x", "\tx\t"},
+        {"var:integer:one:1\nif:one:=:one:45,[\\1B]x", "\x1Bx"},
+        {"45,[\\1B]", "\x1B\t"},
+    };
+    for (const auto& [line, sent] : cases) {
+        device.clearRecords();
+        EXPECT_EQ(run(line), err::none) << line;
+        EXPECT_EQ(device.texts(45), QStringList(sent)) << line;
+    }
+}
+
 TEST_F(Scripts, ReachTheTrackingLogWithoutPasswords) {
     ASSERT_EQ(engine.set_TrackingMode(true), err::none);
     run("48,1\\t7362\\t1\nvar:string:login:1\\t7362\\t1\\t\n48{login}");
