@@ -2,6 +2,7 @@
 
 #include "common/error_codes.h"
 #include "common/misc.h"
+#include "device/exchange.h"
 #include "platform/formats.h"
 
 #include <algorithm>
@@ -61,10 +62,10 @@ int checkLimits(const TIOItem& parameter, Number value, Parser parse, LimitCodes
     return err::none;
 }
 
-int checkLength(const TIOItem& parameter, LimitCodes codes) {
-    if (wants(parameter, Check::MaxLength) && parameter.Value.size() > parameter.Properties.MaxLengthValue)
+int checkLength(const TIOItem& parameter, qsizetype length, LimitCodes codes) {
+    if (wants(parameter, Check::MaxLength) && length > parameter.Properties.MaxLengthValue)
         return codes.tooHigh;
-    if (wants(parameter, Check::MinLength) && parameter.Value.size() < parameter.Properties.MinLengthValue)
+    if (wants(parameter, Check::MinLength) && length < parameter.Properties.MinLengthValue)
         return codes.tooLow;
     return err::none;
 }
@@ -116,12 +117,14 @@ int checkRealInput(const TIOItem& parameter) {
     return checkLimits(parameter, *value, parseDeviceReal, type.input);
 }
 
-int checkInputByType(const TIOItem& parameter) {
+int checkInputByType(const TIOItem& parameter, const DeviceEncoding& encoding) {
     switch (parameter.Properties.ValueType) {
     case Type::ptInteger:
         return checkIntegerInput(parameter);
     case Type::ptString:
-        return checkLength(parameter, {.tooHigh = err::inputTooLong, .tooLow = err::inputTooShort});
+        // Combining marks are composed on the way, and a character that the code page lacks is one byte too.
+        return checkLength(parameter, encoding.encode(parameter.Value).size(),
+                           {.tooHigh = err::inputTooLong, .tooLow = err::inputTooShort});
     default:
         return checkRealInput(parameter);
     }
@@ -129,7 +132,8 @@ int checkInputByType(const TIOItem& parameter) {
 
 int checkOutputByType(const TIOItem& parameter) {
     if (parameter.Properties.ValueType == Type::ptString)
-        return checkLength(parameter, {.tooHigh = err::outputTooLong, .tooLow = err::outputTooShort});
+        return checkLength(parameter, parameter.Value.size(),
+                           {.tooHigh = err::outputTooLong, .tooLow = err::outputTooShort});
 
     if (parameter.Properties.ValueType == Type::ptInteger) {
         const std::optional<int> value = parseInteger(parameter.Value);
@@ -148,10 +152,10 @@ int checkOutputByType(const TIOItem& parameter) {
 
 } // namespace
 
-int checkInput(const TIOItem& parameter) {
+int checkInput(const TIOItem& parameter, const DeviceEncoding& encoding) {
     if (parameter.Value.isEmpty())
         return wants(parameter, Check::Presence) ? err::inputMissing : err::none;
-    if (const int code = checkInputByType(parameter); code != err::none)
+    if (const int code = checkInputByType(parameter, encoding); code != err::none)
         return code;
     return isAllowed(parameter) ? err::none : err::inputNotInList;
 }

@@ -5,7 +5,10 @@
 
 namespace vexo {
 
-int checkInput(const TIOItem& parameter);
+struct DeviceEncoding;
+
+/// A text's length is counted in the bytes that the device gets in this encoding.
+int checkInput(const TIOItem& parameter, const DeviceEncoding& encoding);
 int checkOutput(const TIOItem& parameter);
 
 } // namespace vexo

@@ -4,6 +4,7 @@
 #include "common/misc.h"
 #include "device/catalogue/answer_parsing.h"
 #include "device/catalogue/checks.h"
+#include "device/exchange.h"
 #include "device/fiscal_device.h"
 
 #include <QScopeGuard>
@@ -44,10 +45,11 @@ bool shiftsFields(const TIOItem& input, const QStringList& delimiters, const TDe
 
 int check_Input(const TIOParameters& inputs, const TDeviceDependent& description) {
     const QStringList delimiters = delimitersOf(inputs);
+    const DeviceEncoding encoding{.codePage = description.CodePage, .mkhedruli = description.usesMkhedruli()};
     for (const TIOItem& input : inputs) {
         if (shiftsFields(input, delimiters, description))
             return err::invalidParameter;
-        if (const int code = checkInput(input); code != err::none)
+        if (const int code = checkInput(input, encoding); code != err::none)
             return code;
     }
     return err::none;

@@ -1,5 +1,6 @@
 #include "device/catalogue/answer_parsing.h"
 #include "device/catalogue/checks.h"
+#include "device/exchange.h"
 #include "tests/support/testing.h"
 
 namespace vexo {
@@ -57,7 +58,7 @@ TEST(ParameterChecks, EachFaultHasItsCodeForInputsAndForOutputs) {
                                                .MaxLengthValue = 4,
                                                .EnumeratedValues = {{"Yes"}}}};
         SCOPED_TRACE(QString("'%1' with checks %2").arg(each.value).arg(each.checks).toStdString());
-        EXPECT_EQ(checkInput(parameter), each.asInput);
+        EXPECT_EQ(checkInput(parameter, {.codePage = 1250, .mkhedruli = false}), each.asInput);
         EXPECT_EQ(checkOutput(parameter), each.asOutput);
     }
 }
