@@ -14,6 +14,8 @@ using namespace vexo;
 
 const QList<QCommandLineOption> options = {
     {"model", "The model to pose as.", "name", "NS-22"},
+    {"format", "The frame format: type2, or type1 with one-byte fields and commas between them.", "name",
+     "type2"},
     {"port", "Serve TCP on this loopback port; 0, the default without --com, takes a free one.", "port", "0"},
     {"com", "Serve a pseudo-terminal, linked as this COM port of the engine.", "number"},
     {"baud", "Answer no faster than a serial line of this speed.", "rate", "0"},
@@ -29,6 +31,13 @@ int numberOf(const QCommandLineParser& arguments, const QString& option, int lar
         throw std::invalid_argument(
             QString("--%1 takes a number from 0 to %2").arg(option).arg(largest).toStdString());
     return number;
+}
+
+sim::FrameFormat formatOf(const QCommandLineParser& arguments) {
+    const QString name = arguments.value("format").toLower();
+    if (name != "type1" && name != "type2")
+        throw std::invalid_argument("--format takes type1 or type2");
+    return name == "type1" ? sim::FrameFormat::Type1 : sim::FrameFormat::Type2;
 }
 
 /// Something for a newcomer to ring up.
@@ -71,7 +80,7 @@ void run(const QCommandLineParser& arguments) {
         sigaddset(&endSignals, number);
     pthread_sigmask(SIG_BLOCK, &endSignals, nullptr);
 
-    sim::Simulator device(arguments.value("model"));
+    sim::Simulator device(arguments.value("model"), formatOf(arguments));
     stockShelves(device);
     device.setRecording(false);
     device.setBaudRate(numberOf(arguments, "baud", INT_MAX));
