@@ -181,5 +181,13 @@ TEST_F(JournalDownload, StoresWhyItCouldNotStart) {
     EXPECT_TRUE(device.requests().isEmpty());
 }
 
+TEST_F(JournalDownload, ABlankFolderIsTheCurrentOne) {
+    offer({{"a", "a.p7b", "new"}});
+    EXPECT_EQ(engine.set_Download_Path("   "), 0);
+    EXPECT_EQ(engine.download_ANAF_ZRange(), 0);
+    EXPECT_EQ(contentsOf(homePath("a.p7b")), "new");
+    EXPECT_FALSE(QFileInfo::exists(homePath("   ")));
+}
+
 } // namespace
 } // namespace vexo::test
