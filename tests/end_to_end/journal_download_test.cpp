@@ -1,6 +1,7 @@
 #include "tests/end_to_end/progress_rig.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
 #include <gmock/gmock.h>
 
@@ -165,6 +166,26 @@ TEST_F(JournalDownload, ASinkMayRunItsOwnCommandsMeanwhile) {
     EXPECT_EQ(engine.download_ANAF_ZRange(), 0);
     EXPECT_EQ(engine.lastError_Code(), 0);
     EXPECT_EQ(contentsOf(folder + "/a"), sampleBytes(7000));
+}
+
+TEST_F(JournalDownload, SendsNoValueThatWouldAddAField) {
+    for (const auto& [first, last] : {std::pair{"01-03-25[TAB]", "02-03-25"},
+                                      {"01-03-25", "02-03-25\\n"},
+                                      {"01-03-25\r", "02-03-25"},
+                                      // A bracket that one value opens and the next closes.
+                                      {"[x", "y]"}}) {
+        engine.put_DateRange_StartValue(first);
+        engine.put_DateRange_EndValue(last);
+        EXPECT_EQ(engine.download_ANAF_DTRange(), -9) << first << ' ' << last;
+        EXPECT_EQ(engine.lastError_Code(), -9);
+    }
+    EXPECT_TRUE(device.requests().isEmpty());
+
+    offer({{"a[TAB]b", "a.p7b", "new"}});
+    EXPECT_EQ(engine.download_ANAF_ZRange(), -9);
+    EXPECT_EQ(device.texts(128).filter(QRegularExpression("^0\t")), QStringList{"0\t1\t2\t"});
+    EXPECT_TRUE(written().isEmpty());
+    EXPECT_TRUE(errors.isEmpty());
 }
 
 TEST_F(JournalDownload, StoresWhyItCouldNotStart) {
