@@ -21,6 +21,8 @@ constexpr qint64 assumedListSize = 100;
 
 int write_DownloadedFile(const QString& folder, const QString& saveAs, const QByteArray& contents) {
     const std::optional<QString> path = pathInFolder(folder, saveAs);
+    if (path && !isRegularOrFree(*path))
+        return err::general;
     return path && replaceFile(*path, contents) ? err::none : err::deleteFileDenied;
 }
 

@@ -1,4 +1,5 @@
 #include "tests/end_to_end/progress_rig.h"
+#include "tests/support/special_files.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -127,7 +128,7 @@ TEST_F(JournalDownload, WritesNothingOutsideItsFolder) {
                 QFile::link(folder + "-other/new", folder + "/dangling"));
     for (const QString& name :
          QStringList{victim, "../files-other/victim", R"(sub\..\..\files-other\victim)", R"(\new)", "C:new",
-                     "link", "linked/new", "dangling", "missing/new", "sub", "..", ""}) {
+                     "link", "linked/new", "dangling", "missing/new", "..", ""}) {
         offer({{"a", name, "new"}});
         EXPECT_EQ(engine.download_ANAF_ZRange(), -33030) << name;
     }
@@ -137,6 +138,15 @@ TEST_F(JournalDownload, WritesNothingOutsideItsFolder) {
     offer({{"a", R"(sub\..inside)", "new"}});
     EXPECT_EQ(engine.download_ANAF_ZRange(), 0);
     EXPECT_EQ(contentsOf(folder + "/sub/..inside"), "new");
+}
+
+TEST_F(JournalDownload, ReplacesOnlyAPlainFile) {
+    for (const QString& path : makeSpecialFiles(folder)) {
+        const QString kind = kindOf(path);
+        offer({{"a", path.section('/', -1), "new"}});
+        EXPECT_EQ(engine.download_ANAF_ZRange(), -1) << kind;
+        EXPECT_EQ(kindOf(path), kind);
+    }
 }
 
 TEST_F(JournalDownload, CancelledKeepsOnlyTheFinishedFiles) {

@@ -1,5 +1,6 @@
 #include "common/error_codes.h"
 #include "tests/rig/rig.h"
+#include "tests/support/special_files.h"
 #include "tests/support/testing.h"
 
 #include <QRegularExpression>
@@ -89,6 +90,16 @@ TEST_F(Transactions, TheErrorListKeepsOneRecordALineAndReadsItBack) {
     EXPECT_EQ(lines.size(), 1 + 2 * (once.count("\r\n") - 1) + 1);
     for (const QString& line : lines.first(lines.size() - 1))
         EXPECT_TRUE(line.endsWith("\";") && !line.contains(QRegularExpression("[\r\n]"))) << line;
+}
+
+TEST_F(Transactions, TheErrorListIsWrittenOnlyToAPlainFile) {
+    // A lookup in the empty list leaves a record of its failure.
+    EXPECT_EQ(engine.tq_Get_ErrorsItem_Value("none", "ID", text), err::errorsListEmpty);
+    for (const QString& path : makeSpecialFiles(homePath("special"))) {
+        const QString kind = kindOf(path);
+        EXPECT_EQ(engine.tq_Save_LastErrors(path), err::general) << kind;
+        EXPECT_EQ(kindOf(path), kind);
+    }
 }
 
 } // namespace
