@@ -1,7 +1,12 @@
 #include "platform/files.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace vexo {
 namespace {
@@ -20,10 +25,23 @@ bool writeAll(QFileDevice& file, QByteArrayView contents, FileAccess access) {
 
 } // namespace
 
+bool isRegularOrFree(const QString& path) {
+    const QFileInfo file(path);
+    return !file.exists() || file.isFile();
+}
+
 std::optional<QByteArray> readFile(const QString& path) {
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+    // What was opened is judged, not the name, which may have changed hands in between.
+    const int descriptor =
+        path.isEmpty() ? -1 : ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    struct stat status {};
+    QFile file;
+    if (descriptor < 0 || ::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) ||
+        !file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (descriptor >= 0)
+            ::close(descriptor);
         return std::nullopt;
+    }
     QByteArray contents = file.readAll();
     if (file.error() != QFile::NoError)
         return std::nullopt;
@@ -32,7 +50,12 @@ std::optional<QByteArray> readFile(const QString& path) {
 
 WriteResult replaceFile(const QString& path, QByteArrayView contents, FileAccess access) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !writeAll(file, contents, access) || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || !writeAll(file, contents, access))
+        return failureOf(file);
+    // Judged as late as possible, since the name may be taken meanwhile.
+    if (!isRegularOrFree(path))
+        return {QString("Cannot write file \"%1\". It is not a regular file.").arg(path)};
+    if (!file.commit())
         return failureOf(file);
     return {};
 }

@@ -17,10 +17,14 @@ struct WriteResult {
     explicit operator bool() const { return error.isEmpty(); }
 };
 
-/// Nothing when the file is missing or can't be read.
+/// Whether the name holds a regular file or nothing. Only such a name is read or replaced: a FIFO would keep
+/// the reader waiting, and a device, a socket or a folder must not turn into a plain file.
+bool isRegularOrFree(const QString& path);
+
+/// Nothing when the file is missing, is not a regular file or can't be read. It never waits for a writer.
 std::optional<QByteArray> readFile(const QString& path);
 
-/// Creates or replaces the file. After a failure or a crash the old file is still whole.
+/// Creates or replaces a regular file. After a failure or a crash the old file is still whole.
 WriteResult replaceFile(const QString& path, QByteArrayView contents,
                         FileAccess access = FileAccess::Default);
 

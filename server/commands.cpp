@@ -6,6 +6,7 @@
 #include "server/events.h"
 #include "server/object_state.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace vexo {
@@ -18,6 +19,11 @@ QString deviceInput(const QString& input) {
     return text;
 }
 
+bool holdsControl(const QString& text) {
+    return std::ranges::any_of(text,
+                               [](QChar character) { return character.category() == QChar::Other_Control; });
+}
+
 int get_LogicalError(quint16 command, const QStringList& fields) {
     if (fields.isEmpty())
         return err::outputMissing;
@@ -27,6 +33,21 @@ int get_LogicalError(quint16 command, const QStringList& fields) {
 }
 
 } // namespace
+
+std::optional<QStringList> expandedFields(const QStringList& values) {
+    QString input;
+    QString expanded;
+    QStringList fields;
+    for (const QString& value : values) {
+        fields += TFDMisc::prepare_InputForSpecialSymbols(value);
+        if (holdsControl(fields.last()))
+            return std::nullopt;
+        input += value + '\t';
+        expanded += fields.last() + '\t';
+    }
+    // A bracket that one value opens and another closes makes a symbol of the TABs between them.
+    return deviceInput(input) == expanded ? std::optional(fields) : std::nullopt;
+}
 
 Commands::Commands(Tdm& dm, const ObjectState& state, Events& events)
     : dm_(dm), state_(state), events_(events) {}

@@ -1,13 +1,20 @@
 // Device commands given by number and data text.
 #pragma once
 
-#include <QString>
+#include <QStringList>
+
+#include <optional>
 
 namespace vexo {
 
 class Events;
 class Tdm;
 struct ObjectState;
+
+/// The fields that the device gets of a command that the engine builds of values, some of them a client's,
+/// each followed by TAB, once `Commands::execute` has expanded their special symbols. Nothing when a value
+/// would then hold a control character or reach into the next one, and so add a field or break the line.
+std::optional<QStringList> expandedFields(const QStringList& values);
 
 class Commands {
 public:

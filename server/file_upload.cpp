@@ -13,6 +13,8 @@ namespace {
 
 constexpr qsizetype partSize = 54;
 constexpr qsizetype longestStampName = 12;
+/// The first field of command 127 that keeps the uploaded stamp under a name.
+constexpr auto stampStoring = "1";
 
 class Transfer {
 public:
@@ -75,6 +77,17 @@ private:
     quint32 sum_ = 0;
 };
 
+/// The name is judged as the device will get it, after the expansion of its special symbols.
+int checkStampName(const QString& name) {
+    const std::optional<QStringList> fields = expandedFields({stampStoring, name});
+    if (!fields)
+        return err::invalidParameter;
+    const QString& received = fields->last();
+    if (trimBlanks(received).isEmpty())
+        return err::stampNameEmpty;
+    return received.size() > longestStampName ? err::stampNameTooLong : err::none;
+}
+
 } // namespace
 
 int upload_FileByCommand(Driver& driver, quint16 command, const QString& path) {
@@ -86,14 +99,13 @@ int upload_FileByCommand(Driver& driver, quint16 command, const QString& path) {
 
 int uploadStamp(Driver& driver, const QString& path, const QString& name) {
     const QString trimmed = trimBlanks(name);
-    if (trimmed.isEmpty())
-        return driver.dm.storeCode(err::stampNameEmpty);
-    if (trimmed.size() > longestStampName)
-        return driver.dm.storeCode(err::stampNameTooLong);
+    if (const int code = checkStampName(trimmed))
+        return driver.dm.storeCode(code);
     if (const int code = upload_FileByCommand(driver, cmd::uploadStamp, path))
         return code;
     QString output;
-    return driver.commands.execute(cmd::stampOperation, "1\t" + trimmed + '\t', output);
+    return driver.commands.execute(cmd::stampOperation, QString(stampStoring) + '\t' + trimmed + '\t',
+                                   output);
 }
 
 } // namespace vexo

@@ -77,8 +77,13 @@ void TrackingLog::append_TrackingLog(const QString& entry) const {
     const TTrackingMode& mode = settings_.Tracking_Mode;
     if (!mode.Engaged || !QFileInfo(mode.Path).isDir())
         return;
-    QStringList lines =
-        splitLines(decodeText(readFile(path()).value_or(QByteArray()), description_.CodePage));
+    // A log that is there but can't be read is kept as it is.
+    const std::optional<QByteArray> old = QFileInfo::exists(path()) ? readFile(path()) : QByteArray();
+    if (!old) {
+        qWarning().noquote() << "The tracking log is not written: can't read" << path();
+        return;
+    }
+    QStringList lines = splitLines(decodeText(*old, description_.CodePage));
     lines << entry;
     if (lines.size() > mode.RowLimit)
         lines = lines.last(std::max(mode.RowLimit, 1) - 1);

@@ -28,7 +28,7 @@ QString TFDMisc::padString(const QString& src_Value, const QString& pad_Value, i
 }
 
 QString TFDMisc::checkForPathDelimiter(const QString& targetPath) {
-    return targetPath.trimmed().isEmpty() ? targetPath + "./" : withTrailingSeparator(targetPath);
+    return targetPath.trimmed().isEmpty() ? QString("./") : withTrailingSeparator(targetPath);
 }
 
 QString TFDMisc::remove_NotDigitSymbols(QString text) {

@@ -12,10 +12,12 @@
 namespace vexo {
 namespace {
 
+/// A line break inside a value is written as the bracket symbol that stands for it, so that every record
+/// stays on one line and the file reads back as it was written.
 QString csvLine(const QStringList& values) {
     QString line;
     for (const QString& value : values)
-        line += TFDMisc::csv_This(value);
+        line += TFDMisc::csv_This(value).replace('\r', "[CR]").replace('\n', "[LF]");
     return line;
 }
 

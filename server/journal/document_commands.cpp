@@ -18,15 +18,6 @@ std::optional<int> numberOutput(const NamedCommands& commands, const QString& co
     return commands.output(command, name, text) == err::none ? parseInteger(text) : std::nullopt;
 }
 
-std::optional<NumberRange> foundRange(const NamedCommands& commands, const QString& first,
-                                      const QString& last) {
-    const std::optional<int> from = numberOutput(commands, searchCommand, first);
-    const std::optional<int> to = numberOutput(commands, searchCommand, last);
-    if (!from || !to)
-        return std::nullopt;
-    return NumberRange{*from, *to};
-}
-
 } // namespace
 
 bool meansNothingThere(int code) {
@@ -43,11 +34,8 @@ int DocumentCommands::search_DocumentsByDate(const QString& firstDate, const QSt
     if (const int code = run(searchCommand, {{"DocumentType", kind_.searchType}}))
         return code;
 
-    const std::optional<NumberRange> zReports = foundRange(commands, "RepFirstDoc", "RepLastDoc");
-    const std::optional<NumberRange> documents = foundRange(commands, "FirstDoc", "LastDoc");
-    if (!documents || (!zReports && kind_.numbering == Numbering::WithinZReports))
-        return err::unsupportedDocumentType;
-    found = {zReports.value_or(NumberRange()), *documents};
+    const auto number = [&](const char* output) { return numberOutput(commands, searchCommand, output); };
+    found = {number("RepFirstDoc"), number("FirstDoc"), number("RepLastDoc"), number("LastDoc")};
     return err::none;
 }
 

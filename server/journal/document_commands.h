@@ -4,6 +4,7 @@
 #include "server/journal/selection.h"
 
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
 namespace vexo {
@@ -14,10 +15,13 @@ struct Driver;
 /// Whether the device's code only says that there is no such document, or no further line.
 bool meansNothingThere(int code);
 
-/// The first and the last document of a period, each with the Z report that closes its day.
+/// The first and the last document of a period, each with the Z report that closes its day. Nothing where
+/// the device gave no whole number.
 struct FoundDocuments {
-    NumberRange zReports;
-    NumberRange documents;
+    std::optional<int> firstZReport;
+    std::optional<int> firstDocument;
+    std::optional<int> lastZReport;
+    std::optional<int> lastDocument;
 };
 
 class DocumentCommands {

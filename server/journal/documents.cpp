@@ -17,22 +17,36 @@ qint64 numberWithinDay(int zReport, int document) {
     return (QString::number(zReport) + QString::number(document).rightJustified(4, '0')).toLongLong();
 }
 
-void apply_SearchResult(const FoundDocuments& found, Numbering numbering, JournalSelection& selection) {
+/// Writes the numbers into the ranges one by one, as they are, so that those before one that is not a
+/// number stay written.
+int apply_SearchResult(const FoundDocuments& found, Numbering numbering, JournalSelection& selection) {
+    const auto put = [](std::optional<int> value, int& field) {
+        if (value)
+            field = *value;
+        return value.has_value();
+    };
+    bool whole = false;
     switch (numbering) {
     case Numbering::ByDocument:
-        selection.documents = found.documents;
+        whole = put(found.firstDocument, selection.documents.first) &&
+                put(found.lastDocument, selection.documents.last);
         break;
-    case Numbering::WithinZReports:
-        selection.zReports = found.zReports;
-        selection.documents = found.documents;
-        if (found.zReports.first != found.zReports.last)
-            selection.documents.last = lastOfAnyDay;
-        break;
-    case Numbering::ByZReport:
-    case Numbering::Files:
-        selection.zReports = found.documents;
+    case Numbering::WithinZReports: {
+        // The numbers of a period of several days are taken up to the end of each day.
+        const std::optional<int> last =
+            found.firstZReport == found.lastZReport ? found.lastDocument : lastOfAnyDay;
+        whole = put(found.firstZReport, selection.zReports.first) &&
+                put(found.lastZReport, selection.zReports.last) &&
+                put(found.firstDocument, selection.documents.first) && put(last, selection.documents.last);
         break;
     }
+    case Numbering::ByZReport:
+    case Numbering::Files:
+        whole = put(found.firstDocument, selection.zReports.first) &&
+                put(found.lastDocument, selection.zReports.last);
+        break;
+    }
+    return whole ? err::none : err::unsupportedDocumentType;
 }
 
 class DocumentRun {
@@ -48,8 +62,9 @@ public:
         if (const int code =
                 commands_.search_DocumentsByDate(selection_.firstDate, selection_.lastDate, found))
             return code;
-        apply_SearchResult(found, kind_.numbering, selection_);
-        period_ = found.documents;
+        if (const int code = apply_SearchResult(found, kind_.numbering, selection_))
+            return code;
+        period_ = {selection_.documents.first, found.lastDocument.value_or(lastOfAnyDay)};
         return driver_.events.reportResult(byNumbers());
     }
 
@@ -128,7 +143,8 @@ private:
     bool prints_;
     const DocumentKind& kind_;
     DocumentCommands commands_;
-    /// The documents that a search by date found at the two ends of the period.
+    /// The documents that a search by date found at the two ends of the period; without the last one, the
+    /// last day is taken whole.
     std::optional<NumberRange> period_;
 };
 

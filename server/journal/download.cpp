@@ -21,6 +21,8 @@ constexpr qint64 assumedListSize = 100;
 
 int write_DownloadedFile(const QString& folder, const QString& saveAs, const QByteArray& contents) {
     const std::optional<QString> path = pathInFolder(folder, saveAs);
+    if (path && !isRegularOrFree(*path))
+        return err::general;
     return path && replaceFile(*path, contents) ? err::none : err::deleteFileDenied;
 }
 
@@ -40,10 +42,13 @@ int JournalDownload::download(const QString& first, const QString& last) {
     if (!driver_.dm.settings.Connected.toDevice)
         return err::deviceNotConnected;
     driver_.state.cancelLoop = false;
+    const QStringList request = {"0", first, last};
+    if (!expandedFields(request))
+        return err::invalidParameter;
     const QString folder = TFDMisc::checkForPathDelimiter(driver_.dm.settings.download_Path);
     if (!QDir().mkpath(folder))
         return err::folderAccessDenied;
-    if (const int code = requestList(first, last))
+    if (const int code = step(request).code)
         return code;
 
     QByteArray list;
@@ -133,16 +138,12 @@ int JournalDownload::readParts(QByteArray& data, const std::function<void(qint64
     return err::cancelledByUser;
 }
 
-int JournalDownload::requestList(const QString& first, const QString& last) {
-    return step("0\t" + first + '\t' + last + '\t').code;
-}
-
 int JournalDownload::select_DeviceFile(const QString& name) {
-    return step("0\t" + name + '\t').code;
+    return step({"0", name}).code;
 }
 
 JournalDownload::Answer JournalDownload::readStep() {
-    return step("1\t");
+    return step({"1"});
 }
 
 /// The end of the data comes as an error code, which is no reason for OnError.
@@ -151,9 +152,12 @@ JournalDownload::Answer JournalDownload::quietReadStep() {
     return readStep();
 }
 
-JournalDownload::Answer JournalDownload::step(const QString& input) {
+/// A value that would add a field sends nothing.
+JournalDownload::Answer JournalDownload::step(const QStringList& fields) {
+    if (!expandedFields(fields))
+        return {err::invalidParameter, {}};
     QString output;
-    const int code = driver_.commands.execute(cmd::taxAuthorityFiles, input, output);
+    const int code = driver_.commands.execute(cmd::taxAuthorityFiles, fields.join('\t') + '\t', output);
     return {code, driver_.dm.FiscalDevice1.answerFieldsList};
 }
 

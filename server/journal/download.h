@@ -35,11 +35,10 @@ private:
     /// `onPart` gets the number of bytes in the part, and of those read so far.
     int readParts(QByteArray& data, const std::function<void(qint64 length, qint64 total)>& onPart);
 
-    int requestList(const QString& first, const QString& last);
     int select_DeviceFile(const QString& name);
     Answer readStep();
     Answer quietReadStep();
-    Answer step(const QString& input);
+    Answer step(const QStringList& fields);
 
     Driver& driver_;
 };

@@ -1,3 +1,4 @@
+#include "platform/files.h"
 #include "platform/text.h"
 #include "server/cfd_vexo.h"
 #include "server/driver.h"
@@ -35,7 +36,9 @@ int changeFileName(Driver& driver, const QString& value) {
     if (!QFileInfo(mode.Path).isDir())
         return err::invalidFolderPath;
     const QString path = driver.trackingLog.path();
-    if (QFileInfo(path).isFile())
+    if (!isRegularOrFree(path))
+        return err::general;
+    if (QFileInfo::exists(path))
         return err::none;
     return test_TrackingFile(path) ? driver.dm.save_Settings() : err::folderAccessDenied;
 }

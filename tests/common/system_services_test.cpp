@@ -43,6 +43,7 @@ TEST(Folders, APathGetsOneFinalSeparator) {
     EXPECT_EQ(TFDMisc::checkForPathDelimiter("/data"), "/data/");
     EXPECT_EQ(TFDMisc::checkForPathDelimiter("/data/"), "/data/");
     EXPECT_EQ(TFDMisc::checkForPathDelimiter(""), "./");
+    EXPECT_EQ(TFDMisc::checkForPathDelimiter(" \t "), "./");
 }
 
 TEST(Folders, TheLogFileLivesInTheLastFolderThatCouldBeCreated) {

@@ -168,6 +168,45 @@ TEST_F(JournalDocuments, APeriodOfSeveralDaysGivesExactlyItsReceipts) {
     EXPECT_EQ(Range(engine.DocumentNumber_StartValue(), engine.DocumentNumber_EndValue()), Range(9998, 9999));
 }
 
+TEST_F(JournalDocuments, ASearchOverSeveralDaysNeedsNoLastDocument) {
+    device.next(124).answer("0\t\t\t1\t9998\t2\t\t");
+    engine.put_JEDocumentType(ejdt_FiscalReceipts);
+    chooseDates("01-03-25 22:00:00", "02-03-25 12:00:00");
+    // The last day is walked up to its receipt 9999 then: enough to see its first.
+    cancelAt(secondBar, "] [ 0");
+    EXPECT_EQ(printByDate(), Outcome(-33031, 1));
+    EXPECT_EQ(text, "F2.");
+    EXPECT_EQ(Range(engine.zRange_StartValue(), engine.zRange_EndValue()), Range(1, 2));
+    EXPECT_EQ(Range(engine.DocumentNumber_StartValue(), engine.DocumentNumber_EndValue()), Range(9998, 9999));
+}
+
+TEST_F(JournalDocuments, ASearchKeepsTheNumbersBeforeOneThatIsNone) {
+    const struct {
+        TDocumentTypes type;
+        const char* answer;
+        Range zReports;
+        Range documents;
+    } cases[] = {
+        {ejdt_All, "0\t\t\t7\t5\t8\tlast\t", {40, 41}, {5, 31}},
+        {ejdt_All, "0\t\t\t7\t\t8\t6\t", {40, 41}, {30, 31}},
+        {ejdt_FiscalReceipts, "0\t\t\t7\t5\t7\t\t", {7, 7}, {5, 31}},
+        {ejdt_FiscalReceipts, "0\t\t\t7\tx\t8\t6\t", {7, 8}, {30, 31}},
+        {ejdt_FiscalReceipts, "0\t\t\t7\t5\t\t6\t", {7, 41}, {30, 31}},
+        {ejdt_DailyZReports, "0\t\t\t7\t5\t8\t\t", {5, 41}, {30, 31}},
+    };
+    chooseDates("01-01-20 00:00:00", "02-01-20 00:00:00");
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.answer);
+        choose(each.type, {30, 31}, {40, 41});
+        device.next(124).answer(each.answer);
+        EXPECT_EQ(readByDate(), Outcome(-33044, 0));
+        EXPECT_EQ(Range(engine.zRange_StartValue(), engine.zRange_EndValue()), each.zReports);
+        EXPECT_EQ(Range(engine.DocumentNumber_StartValue(), engine.DocumentNumber_EndValue()),
+                  each.documents);
+        EXPECT_EQ(device.commands(), QList{124});
+    }
+}
+
 TEST_F(JournalDocuments, AFailedSearchEndsTheMember) {
     chooseDates("01-01-20 00:00:00", "02-01-20 00:00:00");
     EXPECT_EQ(printByDate(), Outcome(-105000, 0));

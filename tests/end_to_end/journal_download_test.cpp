@@ -1,6 +1,8 @@
 #include "tests/end_to_end/progress_rig.h"
+#include "tests/support/special_files.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
 #include <gmock/gmock.h>
 
@@ -126,7 +128,7 @@ TEST_F(JournalDownload, WritesNothingOutsideItsFolder) {
                 QFile::link(folder + "-other/new", folder + "/dangling"));
     for (const QString& name :
          QStringList{victim, "../files-other/victim", R"(sub\..\..\files-other\victim)", R"(\new)", "C:new",
-                     "link", "linked/new", "dangling", "missing/new", "sub", "..", ""}) {
+                     "link", "linked/new", "dangling", "missing/new", "..", ""}) {
         offer({{"a", name, "new"}});
         EXPECT_EQ(engine.download_ANAF_ZRange(), -33030) << name;
     }
@@ -136,6 +138,15 @@ TEST_F(JournalDownload, WritesNothingOutsideItsFolder) {
     offer({{"a", R"(sub\..inside)", "new"}});
     EXPECT_EQ(engine.download_ANAF_ZRange(), 0);
     EXPECT_EQ(contentsOf(folder + "/sub/..inside"), "new");
+}
+
+TEST_F(JournalDownload, ReplacesOnlyAPlainFile) {
+    for (const QString& path : makeSpecialFiles(folder)) {
+        const QString kind = kindOf(path);
+        offer({{"a", path.section('/', -1), "new"}});
+        EXPECT_EQ(engine.download_ANAF_ZRange(), -1) << kind;
+        EXPECT_EQ(kindOf(path), kind);
+    }
 }
 
 TEST_F(JournalDownload, CancelledKeepsOnlyTheFinishedFiles) {
@@ -167,6 +178,26 @@ TEST_F(JournalDownload, ASinkMayRunItsOwnCommandsMeanwhile) {
     EXPECT_EQ(contentsOf(folder + "/a"), sampleBytes(7000));
 }
 
+TEST_F(JournalDownload, SendsNoValueThatWouldAddAField) {
+    for (const auto& [first, last] : {std::pair{"01-03-25[TAB]", "02-03-25"},
+                                      {"01-03-25", "02-03-25\\n"},
+                                      {"01-03-25\r", "02-03-25"},
+                                      // A bracket that one value opens and the next closes.
+                                      {"[x", "y]"}}) {
+        engine.put_DateRange_StartValue(first);
+        engine.put_DateRange_EndValue(last);
+        EXPECT_EQ(engine.download_ANAF_DTRange(), -9) << first << ' ' << last;
+        EXPECT_EQ(engine.lastError_Code(), -9);
+    }
+    EXPECT_TRUE(device.requests().isEmpty());
+
+    offer({{"a[TAB]b", "a.p7b", "new"}});
+    EXPECT_EQ(engine.download_ANAF_ZRange(), -9);
+    EXPECT_EQ(device.texts(128).filter(QRegularExpression("^0\t")), QStringList{"0\t1\t2\t"});
+    EXPECT_TRUE(written().isEmpty());
+    EXPECT_TRUE(errors.isEmpty());
+}
+
 TEST_F(JournalDownload, StoresWhyItCouldNotStart) {
     const QString blocked = putFile(homePath("file"), "") + "/folder";
     EXPECT_EQ(engine.set_Download_Path(blocked), 0);
@@ -179,6 +210,14 @@ TEST_F(JournalDownload, StoresWhyItCouldNotStart) {
     EXPECT_EQ(engine.lastError_Code(), -33022);
     EXPECT_TRUE(errors.isEmpty());
     EXPECT_TRUE(device.requests().isEmpty());
+}
+
+TEST_F(JournalDownload, ABlankFolderIsTheCurrentOne) {
+    offer({{"a", "a.p7b", "new"}});
+    EXPECT_EQ(engine.set_Download_Path("   "), 0);
+    EXPECT_EQ(engine.download_ANAF_ZRange(), 0);
+    EXPECT_EQ(contentsOf(homePath("a.p7b")), "new");
+    EXPECT_FALSE(QFileInfo::exists(homePath("   ")));
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "common/error_codes.h"
 #include "tests/rig/rig.h"
+#include "tests/support/special_files.h"
 #include "tests/support/testing.h"
+
+#include <QRegularExpression>
 
 namespace vexo::test {
 namespace {
@@ -65,6 +68,38 @@ TEST_F(Transactions, ALostLinkIsRecordedAndSavedWithoutThePassword) {
 
     EXPECT_EQ(engine.tq_Save_LastErrors(homePath("errors.csv")), err::none);
     EXPECT_TRUE(contentsOf(homePath("errors.csv")).contains("\"48\";\"1\t****\t1\t\";"));
+}
+
+TEST_F(Transactions, TheErrorListKeepsOneRecordALineAndReadsItBack) {
+    // An answer under an error bit is recorded.
+    constexpr sim::StatusBit outOfPaper{2, 0};
+    device.next(46).answer([=](const sim::Request&, sim::DeviceState& state) {
+        state.force(outOfPaper, true);
+        return "-111015\tab\r\ncd\rx\ny\t";
+    });
+    EXPECT_EQ(engine.tq_Execute_Transaction(add({"46"})), -111015);
+    const QString path = homePath("errors.csv");
+    EXPECT_EQ(engine.tq_Save_LastErrors(path), err::none);
+    const QByteArray once = contentsOf(path);
+    EXPECT_TRUE(once.contains("\"-111015\tab[CR][LF]cd[CR]x[LF]y\t\";")) << once.toStdString();
+
+    EXPECT_EQ(engine.tq_Save_LastErrors(path), err::none);
+    const QByteArray twice = contentsOf(path);
+    EXPECT_TRUE(twice.startsWith(once));
+    const QStringList lines = QString::fromLatin1(twice).split("\r\n");
+    EXPECT_EQ(lines.size(), 1 + 2 * (once.count("\r\n") - 1) + 1);
+    for (const QString& line : lines.first(lines.size() - 1))
+        EXPECT_TRUE(line.endsWith("\";") && !line.contains(QRegularExpression("[\r\n]"))) << line;
+}
+
+TEST_F(Transactions, TheErrorListIsWrittenOnlyToAPlainFile) {
+    // A lookup in the empty list leaves a record of its failure.
+    EXPECT_EQ(engine.tq_Get_ErrorsItem_Value("none", "ID", text), err::errorsListEmpty);
+    for (const QString& path : makeSpecialFiles(homePath("special"))) {
+        const QString kind = kindOf(path);
+        EXPECT_EQ(engine.tq_Save_LastErrors(path), err::general) << kind;
+        EXPECT_EQ(kindOf(path), kind);
+    }
 }
 
 } // namespace

@@ -102,6 +102,7 @@ TEST_F(Upload, CancelledIsClosedButNotCommitted) {
 }
 
 TEST_F(Upload, RefusalsSendNothingAndBecomeTheLastError) {
+    const QString picture = putFile(homePath("stamp.bin"), sampleBytes(10));
     const struct {
         QString file;
         QString name;
@@ -111,13 +112,29 @@ TEST_F(Upload, RefusalsSendNothingAndBecomeTheLastError) {
         {homePath("missing"), "stamp", -43012},
         {homePath("missing"), "thirteen.char", -33034},
         {homePath(), "stamp", -43012},
-        {fileOf(0), "stamp", -9},
+        {putFile(homePath("empty.bin"), ""), "stamp", -9},
+        // The name is judged as the device would get it, once its special symbols are expanded.
+        {picture, "ab\tcd", -9},
+        {picture, "ab\\tcd", -9},
+        {picture, "[TAB]", -9},
+        {picture, "x[LF]", -9},
+        {picture, "[\\1B]x", -9},
+        {picture, "[LINE BREAK]", -9},
+        {picture, "[ABC]", -33033},
+        {picture, "[\\20]", -33033},
+        {picture, "[thirteen.char]", -33034},
     };
     for (const auto& each : cases) {
-        EXPECT_EQ(engine.upload_Stamp(each.file, each.name), each.code);
+        EXPECT_EQ(engine.upload_Stamp(each.file, each.name), each.code) << each.name;
         EXPECT_EQ(engine.lastError_Code(), each.code);
     }
     EXPECT_TRUE(device.requests().isEmpty());
+}
+
+TEST_F(Upload, AStampIsNamedAsTheDeviceGetsTheName) {
+    EXPECT_EQ(engine.upload_Stamp(fileOf(10), " [twelve.chars] "), 0);
+    EXPECT_EQ(device.texts(127), QStringList{"1\ttwelve.chars\t"});
+    EXPECT_EQ(device.state()->uploads.stamps.keys(), QStringList{"twelve.chars"});
 }
 
 TEST_F(Upload, FailsWhenTheStampIsNotNamedOrTheLinkIsGone) {
