@@ -77,6 +77,7 @@ Exchange::Outcome Exchange::run(quint16 command, QByteArrayView data) {
 
     if (device_.ocoecModeOn)
         connector_->closeConnection();
+    outcome.sent = sent_;
     return outcome;
 }
 
@@ -112,7 +113,8 @@ Exchange::Outcome Exchange::attempt() {
     const bool wasOpen = connector_->isOpen();
     if (!connector_->discardInput()) {
         settled_ = true;
-        return {.code = wasOpen ? err::inputOutput : err::openFailed};
+        // A link that the device ended is no port left closed.
+        return {.code = wasOpen || connector_->linkLost() ? err::inputOutput : err::openFailed};
     }
     device_.dd.LowLevel.setStates({});
     return send_Message() ? receiveAnswer() : Outcome{.code = err::inputOutput};
@@ -129,6 +131,7 @@ bool Exchange::send_Message() {
     }
 
     const bool sent = connector_->send(request_.bytes);
+    sent_ = sent_ || sent;
     if (!sent)
         settleIfLast(err::inputOutput);
 

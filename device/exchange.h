@@ -37,6 +37,8 @@ public:
         /// Both empty unless a valid answer came.
         QString text;
         std::optional<StatusValues> status;
+        /// Whether a frame was written in any attempt.
+        bool sent = false;
     };
 
     Exchange(TFiscalDevice& device, DeviceEncoding encoding, Role role);
@@ -65,6 +67,7 @@ private:
     std::chrono::steady_clock::time_point deadline_;
     int attempt_ = 0;
     bool settled_ = false;
+    bool sent_ = false;
 };
 
 } // namespace vexo
