@@ -78,6 +78,7 @@ Exchange::Outcome Exchange::run(quint16 command, QByteArrayView data) {
     if (device_.ocoecModeOn)
         connector_->closeConnection();
     outcome.sent = sent_;
+    outcome.otherCommandAnswered = otherCommandAnswered_;
     return outcome;
 }
 
@@ -193,6 +194,9 @@ int Exchange::read_Answer(AnswerDecoder& decoder) {
             return err::answerNotByProtocol;
         case AnswerDecoder::Result::NoStart:
             return err::missingSoh;
+        case AnswerDecoder::Result::OtherCommand:
+            otherCommandAnswered_ = true;
+            return err::answerNotByProtocol;
         case AnswerDecoder::Result::Invalid:
             return err::answerNotByProtocol;
         case AnswerDecoder::Result::Complete:
@@ -230,8 +234,10 @@ Traffic Exchange::recordAnswer(const Frame& frame, const QString& text) {
 }
 
 void Exchange::settleIfLast(int code) {
-    settled_ = code == err::none || attempt_ >= device_.repeatCount || !connector_->isOpen() ||
-               Clock::now() >= deadline_;
+    // The status request before a command would only get the same answer again under the same number.
+    const bool answeredBefore = otherCommandAnswered_ && role_ == Role::Prelude;
+    settled_ = code == err::none || answeredBefore || attempt_ >= device_.repeatCount ||
+               !connector_->isOpen() || Clock::now() >= deadline_;
     if (settled_ && role_ == Role::Command)
         device_.busy_ = false;
 }

@@ -39,6 +39,9 @@ public:
         std::optional<StatusValues> status;
         /// Whether a frame was written in any attempt.
         bool sent = false;
+        /// Whether the device answered, under the frame's sequence number, what it had answered to another
+        /// command. A `Prelude` then ends at once.
+        bool otherCommandAnswered = false;
     };
 
     Exchange(TFiscalDevice& device, DeviceEncoding encoding, Role role);
@@ -68,6 +71,7 @@ private:
     int attempt_ = 0;
     bool settled_ = false;
     bool sent_ = false;
+    bool otherCommandAnswered_ = false;
 };
 
 } // namespace vexo

@@ -1,4 +1,4 @@
-// The link to the device is gone.
+// The link to the device is gone, or a new engine finds the device still holding the last one's answer.
 #include "common/error_codes.h"
 #include "tests/end_to_end/either_link.h"
 
@@ -59,6 +59,28 @@ TEST_P(LostLink, AnAnswerLostAfterTheFrameWentOutStillMeansThatTheCommandMayHave
     EXPECT_EQ(command(49, sale), err::outputMissing);
     EXPECT_EQ(framesSent, 1);
     EXPECT_EQ(command(49, sale), err::inputOutput);
+}
+
+/// The sequence number of the last frame that the device got.
+quint8 lastSequenceNumber(const sim::Simulator& device) {
+    constexpr int position = 5;
+    const QList<QByteArray> frames = device.frames();
+    return frames.isEmpty() ? 0 : quint8(frames.last().at(position));
+}
+
+TEST_P(LostLink, ANewEngineThatMeetsTheLastOnesAnswerAsksAgainAndSendsNothingTwice) {
+    constexpr quint8 beforeTheFirst = 0xFF;
+    ASSERT_EQ(command(48, "1\t7362\t1\t"), err::none);
+    while (lastSequenceNumber(device) != beforeTheFirst)
+        ASSERT_EQ(command(74), err::none);
+    ASSERT_EQ(command(49, sale), err::none);
+    engine.Disconnect();
+    ASSERT_TRUE(bus.engineEnds());
+
+    connect();
+    EXPECT_EQ(command(53, "0\t\t"), err::none);
+    EXPECT_EQ(command(56), err::none);
+    EXPECT_EQ(device.state()->day.total(), 550);
 }
 
 INSTANTIATE_TEST_SUITE_P(Over, LostLink, bothLinks(), testing::PrintToStringParamName());
