@@ -1,7 +1,6 @@
 #include "platform/files.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace vexo {
 namespace {
@@ -14,7 +13,6 @@ WriteResult failureOf(const QFileDevice& file) {
 bool writeAll(QFileDevice& file, QByteArrayView contents, FileAccess access) {
     if (access == FileAccess::OwnerOnly && !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner))
         return false;
-    // QSaveFile::commit() of Qt 6.4 overlooks a failure of its own last flush.
     return file.write(contents.data(), contents.size()) == contents.size() && file.flush();
 }
 
@@ -28,13 +26,6 @@ std::optional<QByteArray> readFile(const QString& path) {
     if (file.error() != QFile::NoError)
         return std::nullopt;
     return contents;
-}
-
-WriteResult replaceFile(const QString& path, QByteArrayView contents, FileAccess access) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !writeAll(file, contents, access) || !file.commit())
-        return failureOf(file);
-    return {};
 }
 
 WriteResult appendToFile(const QString& path, QByteArrayView contents, FileAccess access) {

@@ -1,6 +1,7 @@
 #include "server/data_module.h"
 
 #include "models/model_description.h"
+#include "platform/files.h"
 #include "server/engine_folders.h"
 
 #include <QFile>
@@ -34,6 +35,7 @@ Tdm::~Tdm() {
 int Tdm::openSettings() {
     if (!createEngineFolders())
         return err::folderAccessDenied;
+    removeLeftoversOnce(settingsFilePath());
     return QFile::exists(settingsFilePath()) ? load_Settings() : save_Settings();
 }
 

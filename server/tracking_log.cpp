@@ -77,6 +77,7 @@ void TrackingLog::append_TrackingLog(const QString& entry) const {
     const TTrackingMode& mode = settings_.Tracking_Mode;
     if (!mode.Engaged || !QFileInfo(mode.Path).isDir())
         return;
+    removeLeftoversOnce(path());
     QStringList lines =
         splitLines(decodeText(readFile(path()).value_or(QByteArray()), description_.CodePage));
     lines << entry;
