@@ -73,7 +73,7 @@ QString TrackingLog::path() const {
     return withTrailingSeparator(settings_.Tracking_Mode.Path) + settings_.Tracking_Mode.FileName;
 }
 
-void TrackingLog::append_TrackingLog(const QString& entry) const {
+void TrackingLog::append_TrackingLog(const QString& entry) {
     const TTrackingMode& mode = settings_.Tracking_Mode;
     if (!mode.Engaged || !QFileInfo(mode.Path).isDir())
         return;
@@ -85,8 +85,9 @@ void TrackingLog::append_TrackingLog(const QString& entry) const {
         lines = lines.last(std::max(mode.RowLimit, 1) - 1);
     const WriteResult written =
         replaceFile(path(), encodeText(joinLines(lines), description_.CodePage), FileAccess::OwnerOnly);
-    if (!written)
+    if (!written && !failing_)
         qWarning().noquote() << "The tracking log is not written:" << written.error;
+    failing_ = !written;
 }
 
 void TrackingLog::appendRequest(const FrameReport& frame) {
@@ -115,7 +116,7 @@ void TrackingLog::appendAnswer(const FrameReport& frame) {
         secretOnLine_ = false;
 }
 
-void TrackingLog::appendError(int code, const QString& message) const {
+void TrackingLog::appendError(int code, const QString& message) {
     if (!settings_.Tracking_Mode.Engaged)
         return;
     append_TrackingLog(QString("[Error Code = %1]\t").arg(code) + message);
