@@ -42,13 +42,24 @@ TEST_P(LostLink, ACommandThatCouldNotGoOutFailsWithAnInputOutputError) {
 }
 
 TEST_P(LostLink, TheQueueGivesTheSameCodeAsACommandWouldAndSendsNothing) {
-    device.hangUp();
-
-    EXPECT_EQ(runTransaction("48,1\t7362\t1\t"), std::pair(err::inputOutput, err::inputOutput));
-    EXPECT_EQ(runTransaction("56"), std::pair(err::inputOutput, err::inputOutput));
-    EXPECT_EQ(command(56), err::inputOutput);
-    EXPECT_EQ(framesSent, 0);
-    EXPECT_EQ(device.commands(), QList<int>{});
+    const struct {
+        std::function<void()> cut;
+        int code;
+    } cases[] = {
+        {[this] { device.hangUp(); }, err::inputOutput},
+        {[this] { engine.close_Connection(); }, err::deviceNotConnected},
+    };
+    for (const auto& [cut, code] : cases) {
+        engine.close_Connection();
+        connect();
+        framesSent = 0;
+        cut();
+        EXPECT_EQ(runTransaction("48,1\t7362\t1\t"), std::pair(code, code));
+        EXPECT_EQ(runTransaction("56"), std::pair(code, code));
+        EXPECT_EQ(command(56), code);
+        EXPECT_EQ(device.commands(), QList<int>{});
+        EXPECT_EQ(framesSent, 0);
+    }
 }
 
 TEST_P(LostLink, AnAnswerLostAfterTheFrameWentOutStillMeansThatTheCommandMayHaveRun) {
