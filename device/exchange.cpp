@@ -77,6 +77,8 @@ Exchange::Outcome Exchange::run(quint16 command, QByteArrayView data) {
 
     if (device_.ocoecModeOn)
         connector_->closeConnection();
+    outcome.sent = sent_;
+    outcome.otherCommandAnswered = otherCommandAnswered_;
     return outcome;
 }
 
@@ -112,7 +114,8 @@ Exchange::Outcome Exchange::attempt() {
     const bool wasOpen = connector_->isOpen();
     if (!connector_->discardInput()) {
         settled_ = true;
-        return {.code = wasOpen ? err::inputOutput : err::openFailed};
+        // A link that the device ended is no port left closed.
+        return {.code = wasOpen || connector_->linkLost() ? err::inputOutput : err::openFailed};
     }
     device_.dd.LowLevel.setStates({});
     return send_Message() ? receiveAnswer() : Outcome{.code = err::inputOutput};
@@ -129,6 +132,7 @@ bool Exchange::send_Message() {
     }
 
     const bool sent = connector_->send(request_.bytes);
+    sent_ = sent_ || sent;
     if (!sent)
         settleIfLast(err::inputOutput);
 
@@ -190,6 +194,9 @@ int Exchange::read_Answer(AnswerDecoder& decoder) {
             return err::answerNotByProtocol;
         case AnswerDecoder::Result::NoStart:
             return err::missingSoh;
+        case AnswerDecoder::Result::OtherCommand:
+            otherCommandAnswered_ = true;
+            return err::answerNotByProtocol;
         case AnswerDecoder::Result::Invalid:
             return err::answerNotByProtocol;
         case AnswerDecoder::Result::Complete:
@@ -227,8 +234,10 @@ Traffic Exchange::recordAnswer(const Frame& frame, const QString& text) {
 }
 
 void Exchange::settleIfLast(int code) {
-    settled_ = code == err::none || attempt_ >= device_.repeatCount || !connector_->isOpen() ||
-               Clock::now() >= deadline_;
+    // The status request before a command would only get the same answer again under the same number.
+    const bool answeredBefore = otherCommandAnswered_ && role_ == Role::Prelude;
+    settled_ = code == err::none || answeredBefore || attempt_ >= device_.repeatCount ||
+               !connector_->isOpen() || Clock::now() >= deadline_;
     if (settled_ && role_ == Role::Command)
         device_.busy_ = false;
 }

@@ -37,6 +37,11 @@ public:
         /// Both empty unless a valid answer came.
         QString text;
         std::optional<StatusValues> status;
+        /// Whether a frame was written in any attempt.
+        bool sent = false;
+        /// Whether the device answered, under the frame's sequence number, what it had answered to another
+        /// command. A `Prelude` then ends at once.
+        bool otherCommandAnswered = false;
     };
 
     Exchange(TFiscalDevice& device, DeviceEncoding encoding, Role role);
@@ -65,6 +70,8 @@ private:
     std::chrono::steady_clock::time_point deadline_;
     int attempt_ = 0;
     bool settled_ = false;
+    bool sent_ = false;
+    bool otherCommandAnswered_ = false;
 };
 
 } // namespace vexo

@@ -152,8 +152,8 @@ AnswerDecoder::Result AnswerDecoder::checkField() {
         const qsizetype dataLength = truncated(numberAt(start_) - overhead, layout_);
         dataBegin_ = bytes.size();
         dataEnd_ = dataBegin_ + dataLength;
-        const quint16 command = numberAt(dataBegin_ - layout_.numberWidth);
-        return expect(command == truncated(request_.command, layout_), Field::Separator, dataLength + 1);
+        otherCommand_ = numberAt(dataBegin_ - layout_.numberWidth) != truncated(request_.command, layout_);
+        return expect(true, Field::Separator, dataLength + 1);
     }
     case Field::Separator:
         return expect(bytes.back() == statusSeparator, Field::Terminator, layout_.statusByteCount + 1);
@@ -164,7 +164,9 @@ AnswerDecoder::Result AnswerDecoder::checkField() {
         return expect(std::ranges::equal(digits, bytes.last(checksumWidth)), Field::End, 1);
     }
     default:
-        return bytes.back() == endByte ? Result::Complete : Result::Invalid;
+        if (bytes.back() != endByte)
+            return Result::Invalid;
+        return otherCommand_ ? Result::OtherCommand : Result::Complete;
     }
 }
 

@@ -72,6 +72,9 @@ public:
         NoStart,
         /// Damaged, or the answer to another request.
         Invalid,
+        /// A sound answer under the request's sequence number, but to another command. A device sends it when
+        /// it takes the request for a repeat of the last frame that it answered.
+        OtherCommand,
         Complete,
     };
 
@@ -104,6 +107,7 @@ private:
     qsizetype dataBegin_ = 0;
     qsizetype dataEnd_ = 0;
     int noiseCount_ = 0;
+    bool otherCommand_ = false;
 };
 
 } // namespace vexo

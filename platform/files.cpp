@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -19,7 +18,6 @@ WriteResult failureOf(const QFileDevice& file) {
 bool writeAll(QFileDevice& file, QByteArrayView contents, FileAccess access) {
     if (access == FileAccess::OwnerOnly && !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner))
         return false;
-    // QSaveFile::commit() of Qt 6.4 overlooks a failure of its own last flush.
     return file.write(contents.data(), contents.size()) == contents.size() && file.flush();
 }
 
@@ -46,18 +44,6 @@ std::optional<QByteArray> readFile(const QString& path) {
     if (file.error() != QFile::NoError)
         return std::nullopt;
     return contents;
-}
-
-WriteResult replaceFile(const QString& path, QByteArrayView contents, FileAccess access) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !writeAll(file, contents, access))
-        return failureOf(file);
-    // Judged as late as possible, since the name may be taken meanwhile.
-    if (!isRegularOrFree(path))
-        return {QString("Cannot write file \"%1\". It is not a regular file.").arg(path)};
-    if (!file.commit())
-        return failureOf(file);
-    return {};
 }
 
 WriteResult appendToFile(const QString& path, QByteArrayView contents, FileAccess access) {

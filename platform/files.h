@@ -28,6 +28,11 @@ std::optional<QByteArray> readFile(const QString& path);
 WriteResult replaceFile(const QString& path, QByteArrayView contents,
                         FileAccess access = FileAccess::Default);
 
+/// Removes what `replaceFile`, killed at the wrong moment, left beside the file, and nothing else; only the
+/// first time that the process asks for this file. Ask before the process first replaces the file, so that
+/// none of its own replacements can be under way.
+void removeLeftoversOnce(const QString& path);
+
 /// Creates the file when it is missing.
 WriteResult appendToFile(const QString& path, QByteArrayView contents,
                          FileAccess access = FileAccess::Default);

@@ -49,6 +49,9 @@ public:
     TErrorsList LastErrors;
     /// The clock, which tests replace.
     std::function<QDateTime()> now;
+    /// What keeps a command from being sent, as the owner's own commands would find it: 0 when nothing does.
+    /// Without it every command goes to the device engine.
+    std::function<int()> linkCheck;
 
     int add_Transaction(QString& HeaderID);
     int add_ScriptItem(const QString& HeaderID, QString& ScriptID);

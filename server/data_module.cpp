@@ -1,6 +1,7 @@
 #include "server/data_module.h"
 
 #include "models/model_description.h"
+#include "platform/files.h"
 #include "server/engine_folders.h"
 
 #include <QFile>
@@ -22,6 +23,12 @@ Tdm::Tdm() {
     TransactionQueue1.Misc = &FDMisc2;
     TransactionQueue1.Errors = &ErrContainer2;
     TransactionQueue1.Sniffer = &FD_Sniffer1;
+    // A queued command meets the same conditions as one sent by number.
+    TransactionQueue1.linkCheck = [this] {
+        if (!settings.Connected.toDevice)
+            return err::deviceNotConnected;
+        return portIsOpen() ? err::none : err::inputOutput;
+    };
 
     activate_Model(TDeviceModel::mc_NS_22);
     storeCode(openSettings());
@@ -34,6 +41,7 @@ Tdm::~Tdm() {
 int Tdm::openSettings() {
     if (!createEngineFolders())
         return err::folderAccessDenied;
+    removeLeftoversOnce(settingsFilePath());
     return QFile::exists(settingsFilePath()) ? load_Settings() : save_Settings();
 }
 

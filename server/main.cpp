@@ -65,7 +65,10 @@ int serve(EngineService::Lifetime lifetime) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const StartMode mode = startModeOf(QStringList(argv + 1, argv + argc));
+    const CommandLine line = readCommandLine(QStringList(argv + 1, argv + argc));
+    if (const std::optional<int> status = answerAtOnce(line))
+        return *status;
+    const StartMode mode = line.mode;
     const auto application =
         createApplication(argc, argv, mode == StartMode::Standalone || mode == StartMode::Embedded);
 
@@ -82,6 +85,9 @@ int main(int argc, char** argv) {
         return exitCodeOf(unregisterServer(systemDataFolder()));
     case StartMode::UnregisterForUser:
         return exitCodeOf(unregisterServer(dataFolder()));
+    case StartMode::Help:
+    case StartMode::Version:
+        break;
     }
     return EXIT_FAILURE;
 }

@@ -73,14 +73,19 @@ QString TrackingLog::path() const {
     return withTrailingSeparator(settings_.Tracking_Mode.Path) + settings_.Tracking_Mode.FileName;
 }
 
-void TrackingLog::append_TrackingLog(const QString& entry) const {
+void TrackingLog::append_TrackingLog(const QString& entry) {
     const TTrackingMode& mode = settings_.Tracking_Mode;
     if (!mode.Engaged || !QFileInfo(mode.Path).isDir())
         return;
+    removeLeftoversOnce(path());
     // A log that is there but can't be read is kept as it is.
     const std::optional<QByteArray> old = QFileInfo::exists(path()) ? readFile(path()) : QByteArray();
     if (!old) {
-        qWarning().noquote() << "The tracking log is not written: can't read" << path();
+        if (!failing_)
+            qWarning().noquote()
+                << QString("The tracking log is not written: \"%1\" is not a regular file that can be read.")
+                       .arg(path());
+        failing_ = true;
         return;
     }
     QStringList lines = splitLines(decodeText(*old, description_.CodePage));
@@ -89,8 +94,9 @@ void TrackingLog::append_TrackingLog(const QString& entry) const {
         lines = lines.last(std::max(mode.RowLimit, 1) - 1);
     const WriteResult written =
         replaceFile(path(), encodeText(joinLines(lines), description_.CodePage), FileAccess::OwnerOnly);
-    if (!written)
+    if (!written && !failing_)
         qWarning().noquote() << "The tracking log is not written:" << written.error;
+    failing_ = !written;
 }
 
 void TrackingLog::appendRequest(const FrameReport& frame) {
@@ -119,7 +125,7 @@ void TrackingLog::appendAnswer(const FrameReport& frame) {
         secretOnLine_ = false;
 }
 
-void TrackingLog::appendError(int code, const QString& message) const {
+void TrackingLog::appendError(int code, const QString& message) {
     if (!settings_.Tracking_Mode.Engaged)
         return;
     append_TrackingLog(QString("[Error Code = %1]\t").arg(code) + message);

@@ -12,7 +12,8 @@ class TDeviceDependent;
 struct FrameReport;
 
 /// Writes nothing unless tracking is engaged and its folder exists. An entry that can't be written is
-/// reported on standard error, and to nobody else: it must not fail what it describes.
+/// reported on standard error, and to nobody else: it must not fail what it describes. Of a spell of such
+/// entries only the first is reported.
 class TrackingLog {
 public:
     TrackingLog(const TComServer_GlobalSettings& settings, const TDeviceDependent& description);
@@ -21,12 +22,12 @@ public:
 
     /// Adds an entry, which may hold line breaks. Past the row limit the oldest lines go, so that one
     /// fewer than the limit remain.
-    void append_TrackingLog(const QString& entry) const;
+    void append_TrackingLog(const QString& entry);
 
     void appendRequest(const FrameReport& frame);
     void appendAnswer(const FrameReport& frame);
     /// Also lists the status bits that are set and count as errors, if there are any.
-    void appendError(int code, const QString& message) const;
+    void appendError(int code, const QString& message);
 
 private:
     QString errorBitLines() const;
@@ -39,6 +40,8 @@ private:
     /// From a request that involves a secret until a harmless one has got its answer. So long, noise and
     /// broken answers may be pieces of a late, damaged or echoed frame that holds the secret.
     bool secretOnLine_ = false;
+    /// Since the last entry that could not be written.
+    bool failing_ = false;
 };
 
 } // namespace vexo

@@ -108,6 +108,9 @@ int TScriptItem::Execute(TTransactionQueue& queue, const QString& headerID) {
         code = err::scriptItemInWrongState;
     } else if (!command) {
         code = err::scriptItemWrongValue;
+    } else if (const int refused = queue.linkCheck ? queue.linkCheck() : err::none; refused != err::none) {
+        code = refused;
+        Status = sis_ExecutedWithStatusError;
     } else {
         Status = sis_Executing;
         sb.fill("0");

@@ -1,7 +1,10 @@
-// The engine's switches. They may follow "/", "-" or "--", in any letter case; other arguments are ignored.
+// The engine's switches. They may follow "/", "-" or "--", in any letter case. Qt's own options, such as
+// "-platform offscreen", are left to Qt; any other argument is refused.
 #pragma once
 
 #include <QStringList>
+
+#include <optional>
 
 namespace vexo {
 
@@ -14,9 +17,22 @@ enum class StartMode {
     RegisterForUser,
     Unregister,
     UnregisterForUser,
+    Help,
+    Version,
 };
 
-/// `arguments` are those after the program's name. Registering holds over serving.
-StartMode startModeOf(const QStringList& arguments);
+struct CommandLine {
+    StartMode mode = StartMode::Standalone;
+    /// The first argument that the engine refuses; empty when there is none.
+    QString refused;
+};
+
+/// `arguments` are those after the program's name. A refused argument holds over every switch, the help
+/// and the version over registering, and registering over serving.
+CommandLine readCommandLine(const QStringList& arguments);
+
+/// Prints the usage or the version, or names the refused argument on standard error, and gives the exit
+/// status. Nothing when the engine is to start; then nothing has been printed.
+std::optional<int> answerAtOnce(const CommandLine& line);
 
 } // namespace vexo

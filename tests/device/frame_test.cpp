@@ -82,7 +82,7 @@ TEST(Frame, NoAnswerWithOneWrongByteIsAccepted) {
 TEST(Frame, WhatComesInPlaceOfTheAnswerIsToldApart) {
     const FrameId id{type2, 0x21, 49};
     EXPECT_EQ(decode(id, answerTo({type2, 0x20, 49}, "0\t")), Result::Invalid);
-    EXPECT_EQ(decode(id, answerTo({type2, 0x21, 49 + 256}, "0\t")), Result::Invalid);
+    EXPECT_EQ(decode(id, answerTo({type2, 0x21, 49 + 256}, "0\t")), Result::OtherCommand);
     EXPECT_EQ(decode(id, "\x16"), Result::Wait);
     EXPECT_EQ(decode(id, "\x15"), Result::Repeat);
     EXPECT_EQ(decode(id, QByteArray(27999, 'x') + answerTo(id, "")), Result::Complete);

@@ -1,4 +1,5 @@
 #include "platform/folders.h"
+#include "platform/version.h"
 #include "tests/end_to_end/raw_client.h"
 #include "tests/rig/rig.h"
 #include "tests/support/testing.h"
@@ -11,17 +12,26 @@ namespace {
 struct Outcome {
     int exitCode;
     QByteArray errors;
+    QByteArray output;
 };
 
-Outcome run(const QString& argument, const QString& program = enginePath()) {
+Outcome run(const QStringList& arguments, const QString& program = enginePath()) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_DATA_DIRS", homePath("system"));
     process.setProcessEnvironment(environment);
-    process.start(program, {argument});
-    EXPECT_TRUE(process.waitForFinished(60'000));
+    process.start(program, arguments);
+    if (!process.waitForFinished(60'000)) {
+        ADD_FAILURE() << "vexo " << arguments.join(' ').toStdString() << " did not end";
+        process.kill();
+        process.waitForFinished();
+    }
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardError()};
+            process.readAllStandardError(), process.readAllStandardOutput()};
+}
+
+Outcome run(const QString& argument, const QString& program = enginePath()) {
+    return run(QStringList{argument}, program);
 }
 
 TEST(EngineProgram, RegistersAndUnregistersWithAnyPrefixAndLetterCase) {
@@ -83,6 +93,43 @@ TEST(EngineProgram, StartedByTheUserOutlivesItsObjectsAndRefusesASecondEngine) {
     ASSERT_TRUE(first.waitForFinished(60'000)) << "it ends with its bus";
     EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(first.exitCode(), 0) << first.readAllStandardError().toStdString();
+}
+
+TEST(EngineProgram, AnswersHelpAndVersionAndRefusesWhatItDoesNotKnowWhileAnotherEngineServes) {
+    QProcess serving;
+    {
+        const PrivateBus bus(PrivateBus::Engine::NotInstalled);
+        serving.start(enginePath(), {});
+        RawClient client;
+        ASSERT_TRUE(eventually([&] { return client.obtain().errorName().isEmpty(); }));
+
+        const QByteArray version = "vexo " + programVersion().toString().toUtf8() + "\n";
+        const struct {
+            QStringList arguments;
+            int exitCode;
+            QByteArray output;
+            QByteArray error;
+        } cases[] = {
+            {{"--help"}, 0, "Usage: vexo", ""},
+            {{"-Help", "/embedding"}, 0, "Usage: vexo", ""},
+            {{"/VERSION"}, 0, version, ""},
+            {{"-platform", "offscreen", "--version", "-style=fusion"}, 0, version, ""},
+            {{"--embedding", "--quiet"}, 2, "", "unknown switch \"--quiet\""},
+            {{"--help", "shop"}, 2, "", "unexpected argument \"shop\""},
+            {{"-platform"}, 2, "", "\"-platform\""},
+        };
+        for (const auto& [arguments, exitCode, output, error] : cases) {
+            const Outcome outcome = run(arguments);
+            EXPECT_EQ(outcome.exitCode, exitCode) << arguments.join(' ').toStdString();
+            EXPECT_TRUE(outcome.output.startsWith(output)) << outcome.output.toStdString();
+            EXPECT_TRUE(error.isEmpty() ? outcome.errors.isEmpty() : outcome.errors.contains(error))
+                << outcome.errors.toStdString();
+        }
+        EXPECT_EQ(client.obtain().errorName(), "") << "the engine that serves is undisturbed";
+        client.release();
+    }
+    ASSERT_TRUE(serving.waitForFinished(60'000));
+    EXPECT_EQ(serving.exitCode(), 0);
 }
 
 TEST(EngineProgram, ServesWithoutWindowsWhenTheDisplayIsDead) {

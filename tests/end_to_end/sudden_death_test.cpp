@@ -120,6 +120,29 @@ TEST_P(SuddenDeath, OfTheDeviceInASaleFailsItAndTheReceiptCanBeFinishedLater) {
     EXPECT_EQ(device.state()->day.total(), 550);
 }
 
+TEST_P(SuddenDeath, TheNextEngineRemovesWhatAnInterruptedSaveLeftAndNothingElse) {
+    ASSERT_EQ(engine.set_TrackingMode(true), err::none);
+    engine.Disconnect();
+    ASSERT_TRUE(bus.engineEnds());
+    const QString settings = QFileInfo(settingsFilePath()).path();
+    const QString log = defaultTrackingFolder();
+    const QStringList kept = {settings + "/settings.ini.backup", settings + "/settings.ini.saving-Ab3dE",
+                              settings + "/settings.ini.kpnhDF", settings + "/readme.txt.saving-Ab3dE9",
+                              log + "vexo_Log.txt.backup"};
+    const QStringList leftovers = {settings + "/settings.ini.saving-Ab3dE9",
+                                   log + "vexo_Log.txt.saving-q0Wz7P"};
+    for (const QString& file : kept + leftovers)
+        putFile(file, "[vexo_COMServer]\r\n");
+
+    connect();
+    EXPECT_EQ(command(46), err::none);
+
+    for (const QString& file : leftovers)
+        EXPECT_FALSE(QFile::exists(file)) << file;
+    for (const QString& file : kept)
+        EXPECT_TRUE(QFile::exists(file)) << file;
+}
+
 INSTANTIATE_TEST_SUITE_P(Over, SuddenDeath, bothLinks(), testing::PrintToStringParamName());
 
 } // namespace

@@ -67,6 +67,12 @@ TEST(Installation, StagedForAPackageNamesTheRealPrefixAndHasWhatTheDesktopNeeds)
     EXPECT_TRUE(QFileInfo(usr + "bin/" + key("Exec")).isFile());
     EXPECT_TRUE(QFile::exists(usr + "share/icons/hicolor/256x256/apps/" + key("Icon") + ".png"));
     EXPECT_FALSE(QFile::exists(usr + "bin/vexo-simulator"));
+
+    for (const char* program : {"vexo", "VexoFrontApplication"}) {
+        const QString page = usr + "share/man/man1/" + program + ".1";
+        EXPECT_TRUE(QFileInfo(usr + "bin/" + program).isFile());
+        EXPECT_TRUE(contentsOf(page).startsWith(".TH " + QByteArray(program).toUpper() + " 1")) << page;
+    }
 }
 
 } // namespace

@@ -25,7 +25,9 @@ TEST(Files, AFullDiskLeavesTheOldFileWhole) {
 
     EXPECT_FALSE(result);
     EXPECT_TRUE(result.error.contains(path));
+    EXPECT_TRUE(result.error.endsWith("File too large")) << result.error;
     EXPECT_EQ(contentsOf(path), "old");
+    EXPECT_EQ(QDir(homePath()).entryList({"settings*"}), QStringList{"settings"});
 }
 
 TEST(Files, OwnerOnlyNarrowsAnExistingFileToo) {

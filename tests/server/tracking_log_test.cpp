@@ -106,7 +106,7 @@ TEST(TrackingLog, DropsTheOldestLinesPastItsLimitInTheFolderItIsGiven) {
     const QString path = putFile(homePath("logs/log.txt"), "1\r\n2\r\n");
     dm.settings.Tracking_Mode = {
         .Path = homePath("logs"), .FileName = "log.txt", .RowLimit = 3, .Engaged = true};
-    const TrackingLog log(dm.settings, dm.FiscalDevice1.dd);
+    TrackingLog log(dm.settings, dm.FiscalDevice1.dd);
 
     log.append_TrackingLog("ă\r\nb");
     EXPECT_EQ(contentsOf(path), "1\r\n2\r\n\xE3\r\nb\r\n");

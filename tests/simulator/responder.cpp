@@ -6,8 +6,6 @@
 namespace vexo::sim {
 namespace {
 
-constexpr int statusCommand = 74;
-
 /// Every rule counts the request, so that each of several `after` means what it says.
 template <typename Rules>
 auto effectFor(Rules& rules, const Request& request) {
@@ -25,7 +23,7 @@ bool preventsExecution(std::optional<Fault> fault) {
 
 } // namespace
 
-Response Responder::respond(const RequestFrame& frame, Exchange& last) {
+Response Responder::respond(const RequestFrame& frame) {
     const std::lock_guard lock(mutex);
     if (recording)
         frames += frame.bytes;
@@ -37,14 +35,9 @@ Response Responder::respond(const RequestFrame& frame, Exchange& last) {
     if (preventsExecution(delivery.fault))
         return {.delivery = std::move(delivery)};
 
-    // A repeat may come over a new connection, but every new engine begins with the very same frame.
-    if (last.request.isEmpty() && request.command != statusCommand)
-        last = lastOnAnyConnection_;
-    if (frame.bytes != last.request) {
-        last = {frame.bytes, execute(request, frame.sequence)};
-        lastOnAnyConnection_ = last;
-    }
-    return {last.answer, std::move(delivery), baudRate};
+    if (!last_ || last_->sequence != frame.sequence)
+        last_ = execute(request, frame.sequence);
+    return {*last_, std::move(delivery), baudRate};
 }
 
 Delivery Responder::deliveryFor(const Request& request) {

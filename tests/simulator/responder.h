@@ -11,12 +11,6 @@
 
 namespace vexo::sim {
 
-/// The last frame executed, kept so that its repeat gets the same answer.
-struct Exchange {
-    QByteArray request;
-    AnswerFrame answer;
-};
-
 struct Response {
     AnswerFrame answer;
     Delivery delivery;
@@ -29,8 +23,7 @@ public:
 
     FrameFormat format() const { return format_; }
 
-    /// `last` belongs to the connection and starts empty.
-    Response respond(const RequestFrame& frame, Exchange& last);
+    Response respond(const RequestFrame& frame);
 
     void addRule(Trigger trigger, Handler handler);
     void addRule(Trigger trigger, Delivery delivery);
@@ -60,7 +53,9 @@ private:
     std::list<Rule<Delivery>> deliveryRules_;
     std::optional<RandomFaults> randomFaults_;
     std::mt19937 random_;
-    Exchange lastOnAnyConnection_;
+    /// The answer to the last frame executed, over whichever connection it came. A device goes by the
+    /// sequence number alone: a frame that carries the same one gets this answer again, whatever it asks.
+    std::optional<AnswerFrame> last_;
 };
 
 } // namespace vexo::sim

@@ -71,8 +71,8 @@ bool holdBack(Line& line, const Delivery& delivery) {
 }
 
 /// False when the connection is over.
-bool respond(Responder& responder, Line& line, const RequestFrame& request, Exchange& last) {
-    const Response response = responder.respond(request, last);
+bool respond(Responder& responder, Line& line, const RequestFrame& request) {
+    const Response response = responder.respond(request);
     const Delivery& delivery = response.delivery;
     if (delivery.fault == Fault::HangUpBefore || delivery.fault == Fault::HangUpAfter)
         return false;
@@ -94,11 +94,10 @@ bool respond(Responder& responder, Line& line, const RequestFrame& request, Exch
 } // namespace
 
 void converse(Responder& responder, Line& line) {
-    Exchange last;
     QByteArray input;
     while (line.read(input)) {
         while (const auto request = takeRequest(input, responder.format())) {
-            if (!respond(responder, line, *request, last))
+            if (!respond(responder, line, *request))
                 return;
         }
     }
