@@ -34,12 +34,17 @@ Decimal rounded(Wide value, int scale, int digits) {
     return narrowed(steps * powerOfTen(Decimal::decimals - digits));
 }
 
+/// Sign, whole digits, decimals and exponent.
+QRegularExpressionMatch numberParts(const QString& text) {
+    static const QRegularExpression number(
+        R"(^ *([+-]?)(?=\.?\d)(\d*)(?:\.(\d*))?(?:[eE]([+-]?\d{1,3}))? *\z)");
+    return number.match(text);
+}
+
 } // namespace
 
 std::optional<qint64> parseScaled(const QString& text, int decimals, Rounding rounding) {
-    static const QRegularExpression number(
-        R"(^ *([+-]?)(?=\.?\d)(\d*)(?:\.(\d*))?(?:[eE]([+-]?\d{1,3}))? *\z)");
-    const QRegularExpressionMatch parts = number.match(text);
+    const QRegularExpressionMatch parts = numberParts(text);
     if (!parts.hasMatch())
         return std::nullopt;
 
@@ -65,6 +70,30 @@ QString formatScaled(qint64 value, int decimals) {
     if (text.endsWith('.'))
         text.chop(1);
     return value < 0 ? '-' + text : text;
+}
+
+std::optional<QString> shiftedDecimal(const QString& text, int places) {
+    const QRegularExpressionMatch parts = numberParts(text);
+    if (!parts.hasMatch())
+        return std::nullopt;
+
+    QString digits = parts.captured(2) + parts.captured(3);
+    qsizetype point = parts.capturedLength(2) + parts.captured(4).toInt() + places;
+    if (point < 0) {
+        digits.prepend(QString(-point, '0'));
+        point = 0;
+    }
+    digits = digits.leftJustified(point, '0');
+    QString whole = digits.left(point);
+    QString fraction = digits.mid(point);
+    while (whole.startsWith('0'))
+        whole.remove(0, 1);
+    while (fraction.endsWith('0'))
+        fraction.chop(1);
+    if (whole.isEmpty() && fraction.isEmpty())
+        return "0";
+    const QString shifted = (whole.isEmpty() ? "0" : whole) + (fraction.isEmpty() ? "" : '.' + fraction);
+    return parts.captured(1) == "-" ? '-' + shifted : shifted;
 }
 
 Decimal Decimal::fromUnits(qint64 units) {

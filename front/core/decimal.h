@@ -18,6 +18,11 @@ std::optional<qint64> parseScaled(const QString& text, int decimals, Rounding ro
 /// `value` / 10^`decimals` in its shortest form: 1050 with 2 gives "10.5".
 QString formatScaled(qint64 value, int decimals);
 
+/// The number in the text times 10^`places` (a negative power divides), in its shortest form and with every
+/// digit kept: "4.951236" with 5 gives "495123.6". The text is read as by `parseScaled`. Nothing for any
+/// other text.
+std::optional<QString> shiftedDecimal(const QString& text, int places);
+
 /// Arithmetic whose result doesn't fit throws `Error`.
 class Decimal {
 public:

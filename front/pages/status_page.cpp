@@ -1,57 +1,35 @@
 #include "front/pages/status_page.h"
 
-#include "front/widgets/controls.h"
+#include "front/widgets/wrapping_check_box.h"
 
 #include <QFormLayout>
-#include <QStyleOptionButton>
-#include <QStylePainter>
 
 namespace vexo::front {
 namespace {
 
-/// Shows a state that the user can't change, and wraps a long text.
-class StatusBox : public QCheckBox {
+/// Shows a state that the user can't change.
+class StatusBox : public WrappingCheckBox {
 public:
-    StatusBox() {
-        setFocusPolicy(Qt::NoFocus);
-        QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        policy.setHeightForWidth(true);
-        setSizePolicy(policy);
-    }
-
-    int heightForWidth(int width) const override {
-        const QRect room(0, 0, width - textLeft, 0);
-        return std::max(sizeHint().height(),
-                        fontMetrics().boundingRect(room, textFlags, text()).height() + 4);
-    }
+    StatusBox() { setFocusPolicy(Qt::NoFocus); }
 
 protected:
     void nextCheckState() override {}
-
-    void paintEvent(QPaintEvent*) override {
-        QStyleOptionButton indicator;
-        initStyleOption(&indicator);
-        indicator.text.clear();
-        QStylePainter painter(this);
-        painter.drawControl(QStyle::CE_CheckBox, indicator);
-        painter.drawText(rect().adjusted(textLeft, 0, 0, 0), textFlags, text());
-    }
-
-private:
-    static constexpr int textLeft = 20;
-    static constexpr int textFlags = int{Qt::AlignVCenter} | Qt::TextWordWrap;
 };
 
 } // namespace
 
 StatusPage::StatusPage(const PageContext& context) : Page(context, "tsStatus", "Device status") {
-    for (int byte = 0; byte < 4; ++byte)
-        add(columns({makeByteGroup(byte), makeByteGroup(byte + 4)}));
+    // Two rows of four bytes, so that all 64 bits fit the smallest display.
+    for (int first : {0, 4})
+        add(columns({makeByteGroup(first), makeByteGroup(first + 1), makeByteGroup(first + 2),
+                     makeByteGroup(first + 3)}));
     connect(&link, &DeviceLink::statusBitsChanged, this, &StatusPage::showBits);
 }
 
 Group* StatusPage::makeByteGroup(int byte) {
     auto* group = new Group(QString("grpbStatus%1").arg(byte), QString("Status byte %1").arg(byte));
+    // Tighter than other groups, which leaves more room for long descriptions.
+    group->layout()->setContentsMargins(6, 4, 6, 4);
     static_cast<QFormLayout*>(group->layout())->setVerticalSpacing(0);
     for (int bit = 7; bit >= 0; --bit) {
         QCheckBox* box = group->add(new StatusBox);

@@ -13,38 +13,31 @@ namespace {
 constexpr int narrowFormWidth = 200;
 constexpr int airportFormWidth = 260;
 
-/// An edit that shows what it is for until something is entered.
+/// An edit that shows what it is for while it is empty. The prompt may be longer than any value, so it is no
+/// text of the edit, which keeps the value's own limit.
 struct Prompt {
     const char* text;
     int longestValue;
 
     QLineEdit* makeEdit(const QString& name) const {
-        QLineEdit* edit = front::makeEdit(name);
+        QLineEdit* edit = front::makeEdit(name, {.maxLength = longestValue});
+        edit->setPlaceholderText(text);
         edit->setToolTip(text);
         edit->setAccessibleName(text);
-        show(edit, {});
-        // The prompt may be longer than a value, so the limit holds from the first keystroke on.
-        QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, longest = longestValue] {
-            if (edit->maxLength() != longest)
-                edit->setMaxLength(longest);
-        });
         return edit;
     }
 
-    void show(QLineEdit* edit, const QString& value) const {
-        const QString shown = value.isEmpty() ? text : value;
-        edit->setMaxLength(std::max(longestValue, static_cast<int>(shown.size())));
-        edit->setText(shown);
-    }
-
+    /// Trimmed and cut to the limit; empty for the prompt itself.
     QString valueOf(const QLineEdit* edit) const {
         const QString value = trimBlanks(edit->text());
-        return value == text ? QString() : value;
+        return value == text ? QString() : value.left(longestValue);
     }
 };
 
+constexpr int longestPassword = 8;
+constexpr int longestTaxNumber = 18;
+
 constexpr Prompt till{.text = "POS number", .longestValue = 5};
-constexpr Prompt taxNumber{.text = "TAX Number", .longestValue = 18};
 constexpr Prompt boardCard{.text = "Board card number", .longestValue = 10};
 constexpr Prompt clientName{.text = "Client name", .longestValue = 20};
 constexpr Prompt clientSurname{.text = "Client surname", .longestValue = 20};
@@ -54,7 +47,8 @@ constexpr Prompt document{.text = "Document ID", .longestValue = 15};
 
 TfmOperator::TfmOperator(QWidget* owner)
     : SmallForm("fmOperator", owner), cbx_Operator_(makeCombo("cbx_Operator", operatorNames())),
-      ed_Pass_(makeEdit("ed_Pass", {.text = defaultOperatorPassword(), .maxLength = 8, .masked = true})),
+      ed_Pass_(makeEdit("ed_Pass",
+                        {.text = defaultOperatorPassword(), .maxLength = longestPassword, .masked = true})),
       ed_POS_(till.makeEdit("ed_POS")) {
     ed_Pass_->setToolTip("Password");
     ed_POS_->installEventFilter(this);
@@ -73,29 +67,31 @@ void TfmOperator::edit(TOpen_BonRec& opening, const Place& place) {
     checkPassword(ed_Pass_->text());
     opening.TillNmb = toInteger(ed_POS_->text());
     opening.OperatorID = cbx_Operator_->currentIndex() + 1;
-    opening.OperatorPass = ed_Pass_->text();
+    opening.OperatorPass = ed_Pass_->text().left(longestPassword);
 }
 
 void TfmOperator::accept() {
-    if (ed_POS_->text() == till.text)
+    if (ed_POS_->text().isEmpty())
         ed_POS_->setFocus();
     else
         SmallForm::accept();
 }
 
 bool TfmOperator::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == ed_POS_ && event->type() == QEvent::FocusIn && ed_POS_->text() == till.text)
+    if (watched == ed_POS_ && event->type() == QEvent::FocusIn && ed_POS_->text().isEmpty())
         showTill(1);
     return SmallForm::eventFilter(watched, event);
 }
 
 void TfmOperator::showTill(int number) {
-    till.show(ed_POS_, QString::number(number));
+    ed_POS_->setText(QString::number(number));
 }
 
 TfmInvoice::TfmInvoice(QWidget* owner)
     : SmallForm("fmInvoice", owner), chbx_Invoice_(makeCheckBox("chbx_Invoice", "Print invoice")),
-      ed_TAXN_(taxNumber.makeEdit("ed_TAXN")) {
+      ed_TAXN_(makeEdit("ed_TAXN", {.text = "TAX Number", .maxLength = longestTaxNumber})) {
+    // Unlike the other prompts this one is a text, which goes to the device when it is left as it is.
+    ed_TAXN_->setToolTip("TAX Number");
     arrange({chbx_Invoice_, ed_TAXN_}, "BitBtn1", "BitBtn2");
 }
 
@@ -106,7 +102,7 @@ void TfmInvoice::edit(TOpen_BonRec& opening, const Place& place) {
     if (!confirmedAt(place, narrowFormWidth))
         return;
     opening.Invoice = chbx_Invoice_->isChecked();
-    opening.TAXN = ed_TAXN_->text();
+    opening.TAXN = ed_TAXN_->text().left(longestTaxNumber);
 }
 
 TfmAirport::TfmAirport(QWidget* owner)
@@ -120,11 +116,11 @@ TfmAirport::TfmAirport(QWidget* owner)
 }
 
 void TfmAirport::edit(TOpen_BonRec& opening, const Place& place) {
-    boardCard.show(ed_BoardNumber_, opening.AirPortID);
-    clientName.show(ed_ClientName_, opening.ClientName);
-    clientSurname.show(ed_ClientSurName_, opening.ClientSurname);
+    ed_BoardNumber_->setText(opening.AirPortID);
+    ed_ClientName_->setText(opening.ClientName);
+    ed_ClientSurName_->setText(opening.ClientSurname);
     cbx_DocType_->setCurrentIndex(std::max(opening.DocType - 1, 0));
-    document.show(ed_DocID_, opening.DocID);
+    ed_DocID_->setText(opening.DocID);
     if (!confirmedAt(place, airportFormWidth))
         return;
     opening.AirPortID = boardCard.valueOf(ed_BoardNumber_);

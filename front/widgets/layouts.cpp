@@ -1,6 +1,7 @@
 #include "front/widgets/layouts.h"
 
 #include "front/widgets/controls.h"
+#include "front/widgets/flow_layout.h"
 
 #include <QBoxLayout>
 #include <QEvent>
@@ -37,6 +38,17 @@ QBoxLayout* filled(QBoxLayout* box, std::initializer_list<LayoutItem> items, int
     return box;
 }
 
+QLayout* flowing(FlowLayout::Width width, std::initializer_list<LayoutItem> items) {
+    auto* flow = new FlowLayout(width);
+    for (const LayoutItem& item : items) {
+        if (item.widget)
+            flow->addWidget(item.widget);
+        else if (item.layout)
+            flow->addLayout(item.layout);
+    }
+    return flow;
+}
+
 } // namespace
 
 void addTo(QBoxLayout* box, const LayoutItem& item, int share) {
@@ -61,6 +73,14 @@ QLayout* columns(std::initializer_list<LayoutItem> items) {
 
 QLayout* stack(std::initializer_list<LayoutItem> items) {
     return filled(new QVBoxLayout, items);
+}
+
+QLayout* wrappingColumns(std::initializer_list<LayoutItem> items) {
+    return flowing(FlowLayout::Width::Share, items);
+}
+
+QLayout* wrappingRow(std::initializer_list<LayoutItem> items) {
+    return flowing(FlowLayout::Width::Own, items);
 }
 
 Group::Group(const QString& name, const QString& title) : QGroupBox(title), form_(new QFormLayout(this)) {

@@ -27,6 +27,10 @@ QLayout* row(std::initializer_list<LayoutItem> items);
 QLayout* columns(std::initializer_list<LayoutItem> items);
 /// One below the other.
 QLayout* stack(std::initializer_list<LayoutItem> items);
+/// Side by side in equal shares of the width where it allows, else on further lines.
+QLayout* wrappingColumns(std::initializer_list<LayoutItem> items);
+/// Side by side and packed to the left where the width allows, else on further lines.
+QLayout* wrappingRow(std::initializer_list<LayoutItem> items);
 
 void addTo(QBoxLayout* box, const LayoutItem& item, int share = 0);
 

@@ -33,6 +33,22 @@ TEST(Decimal, ScalesWithoutBinaryError) {
     EXPECT_EQ(formatScaled(-5, 2), "-0.05");
 }
 
+TEST(Decimal, ShiftsThePointKeepingEveryDigit) {
+    const std::tuple<const char*, int, const char*> cases[] = {
+        {"4.951236", 5, "495123.6"},
+        {"-0.000004", 5, "-0.4"},
+        {"495123.6", -5, "4.951236"},
+        {"7", -3, "0.007"},
+        {"-0.00", 5, "0"},
+        {" 1.5e3 ", -1, "150"},
+        {"123456789012345678901", 5, "12345678901234567890100000"},
+    };
+    for (const auto& [text, places, shifted] : cases)
+        EXPECT_EQ(shiftedDecimal(text, places), shifted) << text;
+    for (const char* text : {"", "1,5", "abc", "1e"})
+        EXPECT_EQ(shiftedDecimal(text, 5), std::nullopt) << text;
+}
+
 TEST(Decimal, CalculatesWithHalvesAwayFromZeroAndNeverWraps) {
     EXPECT_EQ(RoundTo_Digits(2, toDecimal("0.125")).toString(), "0.13");
     EXPECT_EQ(toDecimal("-0.125").toString(2), "-0.13");

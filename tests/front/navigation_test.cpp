@@ -3,6 +3,8 @@
 #include "front/pages/page.h"
 #include "tests/front/front_rig.h"
 
+#include <QLineEdit>
+
 namespace vexo::test {
 namespace {
 
@@ -15,20 +17,59 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(BothForms, Navigation, testing::Values("KT-71", "NS-37"));
 
-TEST_P(Navigation, EveryNodeShowsItsPageWithinTheWindowsWidthAndReadsItWithoutTrouble) {
-    // Half as long again, as in Romanian.
-    for (const front::Translatable& control : front::controlsOf(form()))
+QString longer(const QString& caption) {
+    return caption + caption.left(caption.size() / 2);
+}
+
+/// Half as long again, as in Romanian. The tree widens to its captions at the next login.
+void lengthenCaptions(QWidget& form) {
+    for (const front::Translatable& control : front::controlsOf(form)) {
         if (control.setText)
-            control.setText(control.text + control.text.left(control.text.size() / 2));
+            control.setText(longer(control.text));
+        if (control.setItems && control.kind == "TTreeView") {
+            QList<front::ListItem> nodes = control.items;
+            for (front::ListItem& node : nodes)
+                node.text = longer(node.text);
+            control.setItems(nodes);
+        }
+    }
+}
+
+bool isCut(const QWidget& control) {
+    const auto* edit = qobject_cast<const QLineEdit*>(&control);
+    if (!edit || edit->echoMode() != QLineEdit::Normal)
+        return false;
+    constexpr int textMargins = 4;
+    return edit->fontMetrics().horizontalAdvance(edit->text()) > edit->contentsRect().width() - textMargins;
+}
+
+/// The names of the controls that lie outside the part of the page that the window shows, or are too narrow
+/// for what they show.
+QStringList outOfSight(const QWidget& page) {
+    const QWidget& visible = *page.parentWidget();
+    QStringList hidden;
+    for (const QWidget* child : page.findChildren<QWidget*>()) {
+        const QRect place(child->mapTo(&visible, QPoint()), child->size());
+        if (child->isVisibleTo(&page) && (!visible.rect().contains(place) || isCut(*child)))
+            hidden.append(child->objectName().isEmpty() ? child->metaObject()->className()
+                                                        : child->objectName());
+    }
+    return hidden;
+}
+
+TEST_P(Navigation, EveryPageFitsTheSmallestDisplayWithLongerCaptionsAndReadsWithoutTrouble) {
+    logOut();
+    lengthenCaptions(*fmMain);
+    lengthenCaptions(fmMain->fmMain_Currency());
+    logIn();
+    ASSERT_LE(form().width(), 1024);
+    ASSERT_LE(form().height(), 768);
 
     for (const front::Node& node : nodes()) {
-        goTo(node.caption);
+        goTo(longer(node.caption));
         EXPECT_EQ(activePage(), node.page);
-        const QWidget* page = form().activePage();
-        EXPECT_LE(page->width(), page->parentWidget()->width()) << node.page;
+        EXPECT_EQ(outOfSight(*form().activePage()), QStringList()) << node.page;
     }
-    EXPECT_LE(form().width(), 1024);
-    EXPECT_LE(form().height(), 768);
     EXPECT_EQ(takeMessages(), QStringList());
     EXPECT_EQ(errorLog(), "");
 }

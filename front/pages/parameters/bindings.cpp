@@ -71,6 +71,20 @@ Binding asScaled(QLineEdit* edit, int decimals, Rounding rounding) {
     return binding;
 }
 
+Binding asShifted(QLineEdit* edit, int decimals) {
+    const auto shifted = [](const QString& text, int places) {
+        if (const std::optional<QString> number = shiftedDecimal(text, places))
+            return *number;
+        throw Error('\'' + text + "' is not a valid number");
+    };
+    Binding binding = asText(edit);
+    binding.show = [showText = binding.show, shifted, decimals](const QString& value) {
+        return showText(shifted(value, -decimals));
+    };
+    binding.value = [edit, shifted, decimals] { return std::optional(shifted(edit->text(), decimals)); };
+    return binding;
+}
+
 Binding asItemIndex(QComboBox* list) {
     const auto show = [list](const QString& value) {
         list->setCurrentIndex(toInteger(value));

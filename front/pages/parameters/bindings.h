@@ -33,6 +33,8 @@ Binding asTextOrBlank(QLineEdit* edit);
 Binding asWholeNumber(QLineEdit* edit, const QString& standIn);
 /// The device keeps the number times 10^`decimals`.
 Binding asScaled(QLineEdit* edit, int decimals, Rounding rounding);
+/// The same, where the device's number may have decimals of its own: nothing is rounded either way.
+Binding asShifted(QLineEdit* edit, int decimals);
 
 /// The value is the item's index.
 Binding asItemIndex(QComboBox* list);

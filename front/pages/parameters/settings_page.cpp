@@ -108,9 +108,11 @@ QStringList SettingsPage::asWhole(const QList<std::optional<QString>>& values) {
     return fields;
 }
 
-void SettingsPage::saveWith(Command command, const QStringList& fields) {
-    if (link.execute(command, fields))
-        showInfo(errMsg.msg_DataSavedTodevice);
+bool SettingsPage::saveWith(Command command, const QStringList& fields) {
+    if (!link.execute(command, fields))
+        return false;
+    showInfo(errMsg.msg_DataSavedTodevice);
+    return true;
 }
 
 bool SettingsPage::confirm(const QString& question, DialogMode mode) {

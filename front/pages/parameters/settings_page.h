@@ -38,8 +38,8 @@ protected:
     /// The fields of a command that takes the values as a whole. Throws `InputError` when one is missing
     /// or unusable.
     QStringList asWhole(const QList<std::optional<QString>>& values);
-    /// Sends the command, and tells the user when it succeeded.
-    void saveWith(Command command, const QStringList& fields);
+    /// Sends the command, and tells the user when it succeeded. True then.
+    bool saveWith(Command command, const QStringList& fields);
 
     /// Asks whether to go on with something that can't be undone.
     bool confirm(const QString& question, DialogMode mode);

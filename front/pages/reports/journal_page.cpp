@@ -26,11 +26,10 @@ JournalPage::JournalPage(const PageContext& context)
       bbtnStopKLdate_(stopButton("bbtnStopKLdate", isCurrencyForm() ? "Stop reading" : "Stop")),
       btn_SaveKL_JE_(actionButton(
           "btn_SaveKL_JE", "Save to file...", [this] { save(); }, OnFailure::Show)) {
-    add(row({
+    add(wrappingRow({
         actionButton("bbtnGetKLEN", "Read from device", [this] { read(); }),
         actionButton("bbtn_PrintDoc", "Print document", [this] { print(); }),
         bbtnStopKLdate_,
-        stretch,
         btn_SaveKL_JE_,
     }));
     addGrowing(documents_.memo());

@@ -71,7 +71,7 @@ bool holdNumbers(const QLineEdit* first, const QLineEdit* last) {
 } // namespace
 
 JournalRange::JournalRange(Profile profile, const TErrorMessages& errMsg) : profile_(profile) {
-    setLayout(columns({makePeriod(), makeNumbers(errMsg)}));
+    setLayout(wrappingColumns({makePeriod(), makeNumbers(errMsg)}));
     layout()->setContentsMargins({});
     connect(cbxKLdocType_, &QComboBox::currentIndexChanged, this, &JournalRange::KLrangeControls);
     connect(cbxKLdocType_, &QComboBox::activated, this, [this] { OnTypeChosen(); });

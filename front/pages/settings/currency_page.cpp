@@ -20,7 +20,7 @@ CurrencyPage::CurrencyPage(const PageContext& context) : SettingsPage(context, "
     settings.add({
         {.name = "CurrNameLocal", .binding = asText(local)},
         {.name = "CurrNameForeign", .binding = asText(foreign)},
-        {.name = "ExchangeRate", .binding = asScaled(rate, rateDecimals, Rounding::Nearest)},
+        {.name = "ExchangeRate", .binding = asShifted(rate, rateDecimals)},
     });
 }
 

@@ -1,6 +1,7 @@
 #include "front/pages/settings/device_config_page.h"
 
 #include "front/widgets/controls.h"
+#include "front/widgets/wrapping_check_box.h"
 
 #include <span>
 
@@ -86,11 +87,18 @@ Group* makeValues(Bindings& bindings) {
     return group;
 }
 
+/// Its caption wraps, so that the two columns of boxes stay within the page however long the captions are.
+QCheckBox* makeFlagBox(const QString& name, const QString& caption) {
+    auto* box = new WrappingCheckBox(caption);
+    box->setObjectName(name);
+    return box;
+}
+
 Group* makeFlags(Bindings& bindings, const QString& name, std::span<const Flag> flags, Profile profile) {
     auto* group = new Group(name);
     for (const Flag& flag : flags)
         if (!flag.salesOnly || profile == Profile::Main)
-            bindings[flag.parameter] = asFlag(group->add(makeCheckBox(flag.control, flag.caption)));
+            bindings[flag.parameter] = asFlag(group->add(makeFlagBox(flag.control, flag.caption)));
     return group;
 }
 
@@ -166,7 +174,7 @@ DeviceConfigPage::DeviceConfigPage(const PageContext& context)
     add(makeValues(bindings));
     Group* behaviour = makeFlags(bindings, "grpbBehaviour", behaviourFlags, profile);
     Group* dailyReport = makeFlags(bindings, "grpbDailyReport", dailyReportFlags, profile);
-    bindings["EcrMidnightWarning"] = asFlag(dailyReport->add(makeCheckBox(
+    bindings["EcrMidnightWarning"] = asFlag(dailyReport->add(makeFlagBox(
         isCurrencyForm() ? "chbx_MidnightWarning" : "CheckBox1", "Midnight warning for Z report")));
     add(columns({behaviour, dailyReport}));
     add(saveButtonRow("bbtnSetDevSetting"));

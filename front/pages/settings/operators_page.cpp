@@ -72,8 +72,9 @@ void OperatorsPage::saveOperator() {
     const QStringList change{QString::number(cbxOperID_->currentIndex() + 1), ledOldPass_->text(),
                              *newPassword};
     checkFields(change);
-    if (write(settings.collectWrites()))
-        saveWith(Command::SetOperatorPassword, change);
+    // From now on the device checks a change against the new password.
+    if (write(settings.collectWrites()) && saveWith(Command::SetOperatorPassword, change))
+        ledOldPass_->setText(*newPassword);
 }
 
 } // namespace vexo::front

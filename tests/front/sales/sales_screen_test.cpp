@@ -155,7 +155,6 @@ TEST(AirportSales, NeedTheClientsBoardCardAndDocumentForEveryReceipt) {
             cashier.click("bbtn_OK");
             return cashier.find("fmAirport").focusWidget()->objectName();
         };
-        EXPECT_EQ(cashier.text("ed_BoardNumber"), "Board card number");
         EXPECT_EQ(focusAfterOk(), "ed_DocID");
         cashier.type("ed_DocID", " XZ1 ");
         cashier.type("ed_BoardNumber", "  ");
@@ -173,6 +172,47 @@ TEST(AirportSales, NeedTheClientsBoardCardAndDocumentForEveryReceipt) {
     EXPECT_EQ(cashier.sent().value(0), "48:1|7362|1|||RO371-12A-||Pop|2|XZ1|");
     EXPECT_EQ(cashier.printedTotal(), "3.50");
     EXPECT_EQ(cashier.dataM.open_Fiscal_record.DocID, "");
+}
+
+TEST(AirportSales, EveryEditKeepsItsValuesLimitAndShowsItsPromptWhole) {
+    struct Edit {
+        const char* name;
+        const char* prompt;
+        const char* typed;
+        int limit;
+    };
+    Cashier cashier({"AirPortLocated"});
+    cashier.dataM.open_Fiscal_record = {};
+    const auto fill = [&cashier](std::initializer_list<Edit> edits) {
+        for (const Edit& entry : edits) {
+            const auto& edit = cashier.find<QLineEdit>(entry.name);
+            const QString shown = edit.text().isEmpty() ? edit.placeholderText() : edit.text();
+            EXPECT_EQ(shown, entry.prompt);
+            EXPECT_EQ(edit.maxLength(), entry.limit) << entry.name;
+            EXPECT_LE(edit.fontMetrics().horizontalAdvance(shown), edit.contentsRect().width() - 4)
+                << entry.name;
+            cashier.type(entry.name, entry.typed);
+            EXPECT_EQ(edit.text().size(), entry.limit) << entry.name;
+        }
+    };
+    cashier.onDialog("fmOperator", [&] {
+        fill({{"ed_POS", "POS number", "1234567", 5}});
+        cashier.click("bbtn_OK");
+    });
+    cashier.click("btn_SetOperator");
+    cashier.onDialog("fmAirport", [&] {
+        fill({{"ed_BoardNumber", "Board card number", "RO371-12A-BCDEFGH", 10},
+              {"ed_ClientName", "Client name", "Maria-Magdalena Antonia", 20},
+              {"ed_ClientSurName", "Client surname", "Popescu-Vladimirescu-Ionescu", 20},
+              {"ed_DocID", "Document ID", "XZ1234567890123456", 15}});
+        cashier.click("bbtn_OK");
+    });
+    cashier.click("btn_SetAirport");
+    cashier.ringUp(Cashier::tea);
+    cashier.click("bbtn_Pay");
+    EXPECT_EQ(cashier.takeMessages(), QStringList());
+    EXPECT_EQ(cashier.sent().value(0),
+              "48:1|7362|12345|||RO371-12A-|Maria-Magdalena Anto|Popescu-Vladimirescu|1|XZ1234567890123|");
 }
 
 TEST(AlteTaxePlus, ForbidsAReceiptWhoseFirstSaleIsInThatGroup) {

@@ -1,4 +1,7 @@
+#include "front/pages/page.h"
 #include "tests/front/settings/settings_rig.h"
+
+#include <QCheckBox>
 
 namespace vexo::test {
 namespace {
@@ -40,6 +43,22 @@ TEST(DeviceConfigPage, EveryControlGoesToItsOwnParameter) {
           "EcrScaleBarMask= ", "MainInterfaceType=4", "NetInterfaceToUse=2"})
         EXPECT_TRUE(front.writes().contains(write)) << write;
     EXPECT_EQ(front.text("ledBarMask"), " ");
+}
+
+TEST(DeviceConfigPage, ALongCaptionTakesMoreLinesInsteadOfPushingItsColumnPastTheWindowsEdge) {
+    SettingsRig front("NS-22");
+    front.open(page);
+    auto& box = front.find<QCheckBox>("chbZReportPLUclear");
+    box.setText(QStringList(3, box.text()).join(' '));
+
+    const QWidget& visible = *front.form().activePage()->parentWidget();
+    const QWidget& oneLine = front.find("chbLogRep");
+    EXPECT_TRUE(eventually([&] {
+        return box.mapTo(&visible, QPoint(box.width(), 0)).x() <= visible.width() &&
+               box.height() >= box.heightForWidth(box.width()) && box.height() > oneLine.height();
+    }));
+    front.click("chbZReportPLUclear");
+    EXPECT_TRUE(front.isTicked("chbZReportPLUclear"));
 }
 
 TEST(DeviceConfigPage, ParametersThatTheModelLacksAreDisabledAndNeitherReadNorWritten) {

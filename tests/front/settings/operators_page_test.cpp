@@ -20,12 +20,14 @@ TEST_F(OperatorsPage, OperatorThirtyHasIndexTwentyNine) {
     EXPECT_EQ(device.texts(101), QStringList{"30\t7362\t4321\t"});
     EXPECT_EQ(takeMessages(), saved);
 
-    // The old password no longer holds.
-    type("ledOperName", "");
+    // The new password is the old one now, so saving again changes nothing but the name.
+    EXPECT_EQ(text("ledOldPass"), "4321");
+    type("ledOperName", "Ana");
     send("bbtnSaveOper");
-    EXPECT_EQ(writes(), QStringList{"OperName[29]= "});
-    EXPECT_EQ(takeMessages(), QStringList());
-    EXPECT_NE(statusText(), "");
+    EXPECT_EQ(writes(), QStringList{"OperName[29]=Ana"});
+    EXPECT_EQ(device.texts(101), QStringList{"30\t4321\t4321\t"});
+    EXPECT_EQ(takeMessages(), saved);
+    EXPECT_EQ(device.parameter("OperPasw", 29), "4321");
 }
 
 TEST_F(OperatorsPage, WithoutAReadOnlyWhatWasEnteredIsSent) {

@@ -44,5 +44,24 @@ TEST(CurrencyPage, TheRateTravelsInHundredThousandthsAndHasToBeANumber) {
     EXPECT_TRUE(front.errorLog().contains("Exception in method \"bbtnSetCurrencyClick\":"));
 }
 
+TEST(CurrencyPage, TheRateIsNeverRoundedOnItsWayToTheDeviceOrBack) {
+    SettingsRig front;
+    front.open("Currency");
+    const std::pair<const char*, const char*> typedAndSent[] = {
+        {"4.9512", "495120"}, {"4.951236", "495123.6"}, {"0.000004", "0.4"},
+        {"1e-7", "0.01"},     {"00012.50", "1250000"},  {"0", "0"},
+    };
+    for (const auto& [typed, sent] : typedAndSent) {
+        front.type("ledExchangeRate", typed);
+        front.send("bbtnSetCurrency");
+        EXPECT_EQ(front.writes().value(2), QString("ExchangeRate=") + sent) << typed;
+        EXPECT_EQ(front.takeMessages(), SettingsRig::saved);
+    }
+
+    front.device.setParameter("ExchangeRate", "495123.6");
+    front.open("Currency");
+    EXPECT_EQ(front.text("ledExchangeRate"), "4.951236");
+}
+
 } // namespace
 } // namespace vexo::test
