@@ -175,6 +175,18 @@ TEST(AirportSales, NeedTheClientsBoardCardAndDocumentForEveryReceipt) {
     EXPECT_EQ(cashier.dataM.open_Fiscal_record.DocID, "");
 }
 
+TEST(AirportSales, TheScreenOpensOnlyOnceTheOptionsHaveBeenRead) {
+    Cashier cashier({"AirPortLocated"});
+    ASSERT_TRUE(cashier.leaves());
+    cashier.device.hangUp();
+    cashier.click("bbtn_Sales");
+    EXPECT_FALSE(cashier.isVisible("fmSales"));
+    EXPECT_TRUE(cashier.statusText().endsWith(cashier.dataM.errMsg.msg_ConnectedAgain));
+
+    cashier.click("bbtn_Sales");
+    EXPECT_TRUE(cashier.isEnabled("btn_SetAirport"));
+}
+
 TEST(AlteTaxePlus, ForbidsAReceiptWhoseFirstSaleIsInThatGroup) {
     Cashier cashier({"AlteTaxeplus"});
     cashier.enter("btn_FreeText", "Welcome");
