@@ -163,6 +163,22 @@ TEST(Connection, AfterADroppedLinkThePressThatMeetsItOpensTheConnectionAgainAsAt
     EXPECT_FALSE(front.dataM.link.isLost());
 }
 
+TEST(Connection, ASerialLineThatTheDeviceHungUpIsOpenedAgainToo) {
+    FrontRig front;
+    front.device.linkAsComPort(7);
+    front.engine.set_RS232(7, 115200);
+    front.engine.Disconnect();
+    front.start();
+    front.click("btnConnect");
+    ASSERT_TRUE(front.fmMain->Connected());
+
+    front.device.hangUp();
+    front.click("bbtnSetDateECR");
+    EXPECT_TRUE(front.statusText().endsWith(front.dataM.errMsg.msg_ConnectedAgain)) << front.statusText();
+    front.click("bbtnSetDateECR");
+    EXPECT_EQ(front.takeMessages(), QStringList{"The data was saved in the device."});
+}
+
 TEST(Connection, AnEngineThatDiesInACallFailsTheActionAndConnectingAgainWorks) {
     LoggedInFront front;
     sim::Hold hold = front.device.next(61).hold();
