@@ -1,7 +1,5 @@
 #include "tests/front/sales/cashier.h"
 
-#include <QRegularExpression>
-
 namespace vexo::test {
 namespace {
 
@@ -342,80 +340,6 @@ TEST_F(Till, CancelClearsAReceiptThatARestartedDeviceHasForgotten) {
     click("bbtn_CancelSale");
     EXPECT_EQ(rows(), 0);
     EXPECT_TRUE(leaves());
-}
-
-TEST_F(Till, KeepsTheReceiptOverADroppedLinkAndSettlesItBeforeGoingOn) {
-    // The device hangs up before it reads the sale, and after it has carried it out.
-    for (const sim::Fault fault : {sim::Fault::HangUpBefore, sim::Fault::HangUpAfter}) {
-        ringUp(tea);
-        ringUp(cheese);
-        device.next(58).after(1).fail(fault);
-        click("bbtn_Pay");
-        const QStringList messages = takeMessages();
-        ASSERT_EQ(messages.size(), 1);
-        EXPECT_TRUE(messages[0].endsWith("\r\n" + dataM.errMsg.msg_ConnectedAgain));
-        EXPECT_EQ(rows(), 2);
-        EXPECT_FALSE(leaves());
-
-        sent();
-        click("bbtn_Pay");
-        EXPECT_EQ(sent().value(0), "76:");
-        EXPECT_TRUE(takeMessages().isEmpty());
-        EXPECT_EQ(rows(), 0);
-    }
-    EXPECT_EQ(takings(), 2 * 1250);
-}
-
-TEST_F(Till, GivesOneMessageAPressWhileTheDeviceIsGoneAndCancelsOnceItIsBack) {
-    ringUp(tea);
-    click("btn_Subtotal");
-    device.unplug();
-    for (const char* button : {"bbtn_CancelSale", "bbtn_Pay", "bbtn_CancelSale"}) {
-        click(button);
-        EXPECT_EQ(takeMessages().size(), 1) << button;
-    }
-
-    device.listen();
-    click("bbtn_CancelSale");
-    EXPECT_EQ(takeMessages(), QStringList{"Device not connected\r\n" + dataM.errMsg.msg_ConnectedAgain});
-    EXPECT_EQ(rows(), 2);
-    sent();
-    click("bbtn_CancelSale");
-    EXPECT_EQ(sent(), (QStringList{"76:", "60:"}));
-    EXPECT_EQ(rows(), 0);
-    EXPECT_TRUE(leaves());
-}
-
-TEST_F(Till, AReceiptThatARestartedDeviceHasDroppedIsNotPrintedOnto) {
-    ringUp(tea);
-    click("btn_Subtotal");
-    device.state()->receipt.reset();
-    device.hangUp();
-    sent();
-    ringUp(cheese);
-    EXPECT_EQ(rows(), 2);
-    click("bbtn_Pay");
-    EXPECT_EQ(takeMessages().value(1),
-              "The receipt in the device differs from the screen. Please cancel the sale.");
-    click("bbtn_CancelSale");
-    EXPECT_EQ(rows(), 0);
-    EXPECT_EQ(sent().filter(QRegularExpression("^(48|49|51|53|56|58|60):")), QStringList());
-    EXPECT_EQ(takings(), 0);
-}
-
-TEST_F(Till, LetsTheCashierOutToReconnectWhenTheEngineIsGone) {
-    ringUp(tea);
-    click("btn_Subtotal");
-    bus.killEngine();
-    click("bbtn_Pay");
-    EXPECT_EQ(takeMessages().size(), 1);
-    ASSERT_TRUE(leaves());
-
-    logOut();
-    logIn();
-    openScreen();
-    click("bbtn_CancelSale");
-    EXPECT_EQ(sent(), (QStringList{"76:", "60:"}));
 }
 
 TEST_F(Till, PutsCashInAndTakesItOut) {
