@@ -26,12 +26,12 @@ class TdataM : public QObject {
     Q_OBJECT
 
 public:
-    ActionRunner actions;
-    DeviceLink link{actions};
-    TFDMisc FDMisc1;
-
     /// In the language in force, which is settled only after the pages are built: read them when needed.
     TErrorMessages errMsg;
+    ActionRunner actions;
+    DeviceLink link{actions, errMsg};
+    TFDMisc FDMisc1;
+
     TOpen_BonRec open_Fiscal_record;
     /// The folder last chosen for a report or a journal file.
     QString rootDir;

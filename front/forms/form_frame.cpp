@@ -83,6 +83,20 @@ void FormFrame::buildTree() {
     };
     // Queued, so that the tree is done with the click before the page is read.
     connect(tvMain_, &QTreeWidget::itemSelectionChanged, this, tvMainChange, Qt::QueuedConnection);
+    connect(&dataM.actions, &ActionRunner::busyChanged, this, &FormFrame::enableTree);
+}
+
+void FormFrame::enableTree(bool busy) {
+    if (busy && tvMain_->hasFocus()) {
+        // Left to itself, the tree would pass the focus on to some control of the page.
+        treeFocusPending_ = true;
+        tvMain_->clearFocus();
+    }
+    tvMain_->setEnabled(connected_ && !busy);
+    if (!tvMain_->isEnabled() || !std::exchange(treeFocusPending_, false))
+        return;
+    if (!focusWidget())
+        tvMain_->setFocus();
 }
 
 void FormFrame::buildPages() {
@@ -161,11 +175,12 @@ ConnectPage& FormFrame::connectPage() const {
 }
 
 void FormFrame::showConnectionState(bool connected) {
+    connected_ = connected;
     mmRefresh_->setEnabled(connected);
-    tvMain_->setEnabled(connected);
+    treeFocusPending_ = connected;
+    enableTree(dataM.actions.isBusy());
     if (connected) {
         expandTree();
-        tvMain_->setFocus();
     } else {
         tvMain_->collapseAll();
         showPage("tsConnect");

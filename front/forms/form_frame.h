@@ -50,6 +50,8 @@ private:
     void navigate_ToSelectedPage();
     void refreshSelectedPage();
     void showStatus(const QString& text);
+    /// The tree is greyed out during every action, as it takes no input then.
+    void enableTree(bool busy);
 
     const Profile profile_;
     QTreeWidget* tvMain_;
@@ -57,6 +59,9 @@ private:
     QList<Page*> pages_;
     QAction* mmRefresh_;
     QLabel* messagePanel_;
+    bool connected_ = false;
+    /// The tree had the focus, or should have had it, when an action greyed it out.
+    bool treeFocusPending_ = false;
 };
 
 } // namespace vexo::front

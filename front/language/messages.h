@@ -11,6 +11,8 @@ struct TErrorMessages {
     QString msg_ConnectingTodevice = "Connecting, please wait...";
     QString msg_ConnectedOK = "Connected to device";
     QString msg_ConnectFailed = "Cannot establish connection with device";
+    QString msg_ConnectedAgain =
+        "The connection to the device was opened again. Check the last operation, then try again.";
     QString msgValidSerial = "Enter a valid serial number";
     QString msgWarningSerial = "Serial number cannot be changed again!";
     QString msgWarningFiscalize = "Fiscalization is not reversible!";

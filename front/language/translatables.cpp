@@ -161,6 +161,7 @@ QList<Translatable> messagesOf(TErrorMessages& errMsg) {
         {"msg_ConnectingTodevice", &errMsg.msg_ConnectingTodevice},
         {"msg_ConnectedOK", &errMsg.msg_ConnectedOK},
         {"msg_ConnectFailed", &errMsg.msg_ConnectFailed},
+        {"msg_ConnectedAgain", &errMsg.msg_ConnectedAgain},
         {"msgValidSerial", &errMsg.msgValidSerial},
         {"msgWarningSerial", &errMsg.msgWarningSerial},
         {"msgWarningFiscalize", &errMsg.msgWarningFiscalize},

@@ -9,6 +9,10 @@ struct Answer {
     int code = 0;
     QString message; ///< empty on success
     QString text;    ///< field 0 is the device's own code
+    /// Never sent: the connection dropped earlier in the same action, and the user has heard of that.
+    bool heldBack = false;
+    /// The connection had dropped, and the link has opened it again.
+    bool reopened = false;
 
     explicit operator bool() const { return code == 0; }
 

@@ -11,6 +11,12 @@ constexpr int statusBitsIntervalMs = 100;
 constexpr const char* engineLostMessage =
     "The connection to the driver was lost. Please disconnect and connect again.";
 
+/// Codes of a connection that is closed or that the device has dropped. The engine sends nothing for them,
+/// but the call that first met the drop, whatever its code, may have reached the device.
+bool isDrop(int code) {
+    return code == err::inputOutput || code == err::deviceNotConnected;
+}
+
 QString indexField(std::optional<int> index) {
     return index ? QString::number(*index) : QString();
 }
@@ -32,7 +38,8 @@ QList<Value> askEachBit(client::TCFD_VEXO& engine,
 
 } // namespace
 
-DeviceLink::DeviceLink(ActionRunner& actions) : actions_(actions) {
+DeviceLink::DeviceLink(ActionRunner& actions, const TErrorMessages& errMsg)
+    : actions_(actions), errMsg_(errMsg) {
     // Safe because every call is made inside an action, which lets through only what may interrupt it.
     CSFP_ROU.acceptsUserInput = true;
     sinceStatusBits_.start();
@@ -40,6 +47,7 @@ DeviceLink::DeviceLink(ActionRunner& actions) : actions_(actions) {
     connect(&actions, &ActionRunner::stopRequested, this, &DeviceLink::cancelEngineLoop);
     connect(&actions, &ActionRunner::engineFailed, this, [this] { StatusUpdate(engineFailure()); });
     connect(&actions, &ActionRunner::finishing, this, &DeviceLink::refreshStatusBoxes);
+    connect(&actions, &ActionRunner::finishing, this, [this] { holdingBack_ = false; });
 }
 
 Answer DeviceLink::execute(Command command, const QStringList& fields) {
@@ -62,13 +70,21 @@ Answer DeviceLink::call(const std::function<int()>& member) {
     // A call would attach again, but to an object that has no connection to the device.
     if (!CSFP_ROU.isAttached())
         return StatusUpdate(engineFailure());
+    // The device may be reachable again, and must not get the rest of an action that the user was told has
+    // failed.
+    if (holdingBack_)
+        return {.code = err::deviceNotConnected,
+                .message = CSFP_ROU.get_ErrorMessageByCode(err::deviceNotConnected),
+                .heldBack = true};
     Answer answer;
     try {
         answer.code = member();
         statusBitsStale_ = true;
         if (!answer)
             answer.message = CSFP_ROU.get_ErrorMessageByCode(answer.code);
-        lost_ = !answer && !answer.isRefusal() && !CSFP_ROU.connected_ToDevice();
+        lost_ = !answer && !answer.isRefusal() && (isDrop(answer.code) || !CSFP_ROU.connected_ToDevice());
+        if (lost_ && reopens_)
+            reopen(answer);
     } catch (const client::CallError& error) {
         answer = CSFP_ROU.isAttached() ? Answer{.code = err::general, .message = error.message()}
                                        : engineFailure();
@@ -76,6 +92,29 @@ Answer DeviceLink::call(const std::function<int()>& member) {
     if (sinceStatusBits_.hasExpired(statusBitsIntervalMs))
         refreshStatusBoxes();
     return StatusUpdate(answer);
+}
+
+Answer DeviceLink::open(const Transport& transport) {
+    transport_ = transport;
+    applyTransport();
+    return call([this] { return CSFP_ROU.open_Connection(); });
+}
+
+void DeviceLink::applyTransport() {
+    CSFP_ROU.set_TransportType(transport_.protocol);
+    if (transport_.protocol == client::TTransportProtocol::ctc_TCPIP)
+        CSFP_ROU.set_TCPIP(transport_.address, transport_.port);
+    else
+        CSFP_ROU.set_RS232(transport_.comPort, transport_.baudRate);
+}
+
+void DeviceLink::reopen(Answer& dropped) {
+    holdingBack_ = actions_.isBusy();
+    // Not through `call`: the user hears of the drop once, in the message of the call that met it.
+    applyTransport();
+    dropped.reopened = CSFP_ROU.open_Connection() == err::none;
+    if (dropped.reopened)
+        dropped.message += "\r\n" + errMsg_.msg_ConnectedAgain;
 }
 
 Answer DeviceLink::StatusUpdate(Answer answer) {
@@ -146,6 +185,7 @@ void DeviceLink::close() {
     }
     CSFP_ROU.Disconnect();
     statusBitsStale_ = false;
+    reopens_ = false;
 }
 
 void DeviceLink::handleEngineEvents() {

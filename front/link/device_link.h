@@ -3,6 +3,7 @@
 #pragma once
 
 #include "client/cfd_vexo.h"
+#include "front/language/messages.h"
 #include "front/link/answer.h"
 #include "front/link/commands.h"
 #include "front/link/model_traits.h"
@@ -49,7 +50,16 @@ class DeviceLink : public QObject {
     Q_OBJECT
 
 public:
-    explicit DeviceLink(ActionRunner& actions);
+    /// How the connection to the device is opened.
+    struct Transport {
+        client::TTransportProtocol protocol = client::TTransportProtocol::ctc_RS232;
+        int comPort = 1;
+        int baudRate = 115200;
+        QString address;
+        quint16 port = 0;
+    };
+
+    DeviceLink(ActionRunner& actions, const TErrorMessages& errMsg);
 
     /// The engine itself, for its settings and ranges. It throws `client::CallError` when the engine is
     /// gone, which ends the action with a message.
@@ -67,8 +77,15 @@ public:
     /// Calls a member of the engine that returns an error code, such as an upload.
     Answer call(const std::function<int()>& member);
 
-    /// The last call failed because the connection to the device, or the engine, is gone. Only connecting
-    /// anew helps.
+    /// Hands the transport to the engine and opens the connection.
+    Answer open(const Transport& transport);
+    /// From now until `close`, a call that finds the connection dropped opens it again as `open` last did,
+    /// and says so in its message. The call still fails, and the rest of the action is held back, because
+    /// nobody knows what the device did with that call: the user decides whether to try again.
+    void reopenWhenDropped() { reopens_ = true; }
+
+    /// The last call failed because the connection to the device, or the engine, is gone, and the action
+    /// can't go on.
     bool isLost() const { return lost_; }
 
     /// The bits of the device's last answer. They are fetched when asked for, at the end of every action and
@@ -109,12 +126,20 @@ private:
     void handleEngineEvents();
     Answer StatusUpdate(Answer answer);
     Answer engineFailure();
+    /// The one that `open` was last given, whatever the engine's settings say now.
+    void applyTransport();
+    void reopen(Answer& dropped);
     void refreshStatusBoxes();
     void follow(Progress& progress, std::function<void(int, int, int)>& init, std::function<void(int)>& loop,
                 std::function<void()>& complete);
     void cancelEngineLoop();
 
     ActionRunner& actions_;
+    const TErrorMessages& errMsg_;
+    Transport transport_;
+    bool reopens_ = false;
+    /// Until the running action ends.
+    bool holdingBack_ = false;
     TDeviceModel model_ = TDeviceModel::mc_Unknown;
     ModelTraits traits_;
     StatusBits statusBits_;

@@ -121,8 +121,10 @@ void ConnectPage::showStoredSettings() {
 bool ConnectPage::connectFP() {
     link.showStatus(errMsg.msg_ConnectingTodevice);
     try {
-        if (attach() && openConnection() && connectFPcmd90() && check_OperatorPassword())
+        if (attach() && openConnection() && connectFPcmd90() && check_OperatorPassword()) {
+            link.reopenWhenDropped();
             return true;
+        }
     } catch (const std::exception&) {
         link.showStatus(errMsg.msg_ConnectFailed);
     }
@@ -145,18 +147,15 @@ bool ConnectPage::attach() {
 }
 
 bool ConnectPage::openConnection() {
-    client::TCFD_VEXO& engine = link.CSFP_ROU;
-    if (usesTcpIp()) {
-        engine.set_TransportType(TTransportProtocol::ctc_TCPIP);
-        engine.set_TCPIP(ed_IPAddress_->text().trimmed(),
-                         static_cast<quint16>(parseInteger(ed_LANPort_->text()).value_or(defaultLanPort)));
-    } else {
-        const int port = toInteger(cbx_PCcomPort_->currentText().mid(portPrefix.size()));
-        const int speed = toInteger(cbx_PCportSpeed_->currentText());
-        engine.set_TransportType(TTransportProtocol::ctc_RS232);
-        engine.set_RS232(port, speed);
-    }
-    return static_cast<bool>(link.call([&engine] { return engine.open_Connection(); }));
+    if (usesTcpIp())
+        return static_cast<bool>(link.open(
+            {.protocol = TTransportProtocol::ctc_TCPIP,
+             .address = ed_IPAddress_->text().trimmed(),
+             .port = static_cast<quint16>(parseInteger(ed_LANPort_->text()).value_or(defaultLanPort))}));
+    return static_cast<bool>(
+        link.open({.protocol = TTransportProtocol::ctc_RS232,
+                   .comPort = toInteger(cbx_PCcomPort_->currentText().mid(portPrefix.size())),
+                   .baudRate = toInteger(cbx_PCportSpeed_->currentText())}));
 }
 
 bool ConnectPage::connectFPcmd90() {

@@ -77,7 +77,7 @@ bool Till::CashINOUT(CashOperation operation, Decimal value) {
         return false;
     Answer drawer =
         execute({Command::CashInOut, {QString::number(static_cast<int>(operation)), value.abs().toString()}});
-    if (outOfReach_)
+    if (unanswered_)
         drawer.message += "\r\nThe device may have recorded the amount. Check its sums before you try again.";
     if (!StatusUpdate(drawer))
         return false;
@@ -132,19 +132,26 @@ bool Till::print_Rows() {
 
 Answer Till::execute(const DeviceRequest& request) {
     Answer answer = dataM_.link.execute(request.command, request.fields);
-    outOfReach_ = !answer && !answer.isRefusal();
+    // A call that the link held back reached nobody, and the one that met the drop has said it all.
+    if (answer.heldBack)
+        return answer;
+    unanswered_ = !answer && !answer.isRefusal();
+    outOfReach_ = unanswered_ && !answer.reopened;
+    // The device may have restarted meanwhile, and ended the receipt by itself.
+    if (answer.reopened && pending_ && doubt_ == Doubt::None)
+        doubt_ = Doubt::Amounts;
     return answer;
 }
 
 Answer Till::change(const DeviceRequest& request, Doubt ifUnconfirmed) {
     Answer answer = execute(request);
-    if (outOfReach_)
+    if (unanswered_ && !answer.heldBack)
         doubt_ = ifUnconfirmed;
     return answer;
 }
 
 bool Till::StatusUpdate(const Answer& answer) const {
-    if (!answer)
+    if (!answer && !answer.heldBack)
         dataM_.FDMisc1.myAlert(answer.message, "Error", TMiscDialogTypes::inf_OkBtn);
     return static_cast<bool>(answer);
 }

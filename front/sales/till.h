@@ -32,7 +32,8 @@ public:
     bool isAtAirport() const { return atAirport_; }
     /// A receipt was opened on the device and is neither closed nor cancelled.
     bool sale_Pending() const { return pending_; }
-    /// The last call got no answer. Only a new connection may help, so the cashier has to be let out.
+    /// The last call got no answer, and the link has not opened the connection again. Only a new connection
+    /// may help, so the cashier has to be let out.
     bool isOutOfReach() const { return outOfReach_; }
     /// The screen's total less what has been paid.
     Decimal stillToPay() const { return std::max(receipt_.total() - paid_, Decimal()); }
@@ -95,6 +96,8 @@ private:
     bool atAirport_ = false;
     bool alteTaxePlus_ = false;
     bool pending_ = false;
+    /// The last call that was sent got no answer, so nobody knows what the device did.
+    bool unanswered_ = false;
     bool outOfReach_ = false;
     Doubt doubt_ = Doubt::None;
     /// The printed row whose void the device has not confirmed.

@@ -61,11 +61,14 @@ void Till::offerFullPayment(int type, Decimal owed) {
 
 void Till::closeReceipt(int type, const QString& lastPayment) {
     // Whether or not the device takes this payment, it closes only a receipt that is fully paid.
-    execute(paymentRequest(type, lastPayment));
+    const Answer payment = execute(paymentRequest(type, lastPayment));
     Answer closing = change({Command::CloseReceipt}, Doubt::Closing);
     // Said now, because the screen won't remember the receipt if the cashier has to leave it and reconnect.
-    if (outOfReach_)
+    if (unanswered_ && !closing.heldBack)
         closing.message += "\r\nThe device may have closed the receipt. Check it before you sell again.";
+    // The payment met a dropped connection, so only its message tells the cashier.
+    if (closing.heldBack)
+        closing = payment;
     if (StatusUpdate(closing))
         forgetReceipt();
     dataM_.nullAirportFields();

@@ -22,7 +22,7 @@ TEST(Actions, WhileOneWaitsForTheDeviceNothingElseStarts) {
     front.when([&hold] { return hold.reached(); },
                [&] {
                    EXPECT_FALSE(front.isEnabled("bbtnGetDateECR"));
-                   front.goTo("Device status");
+                   EXPECT_FALSE(front.isEnabled("tvMain"));
                    front.click("mmRefresh");
                    front.press("dtpDate", Qt::Key_Up);
                    front.press("dtpDate", Qt::Key_Down);

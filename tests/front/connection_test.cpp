@@ -134,21 +134,49 @@ TEST(Connection, AnExchangePrinterGetsTheCurrencyFormUntilThatIsClosed) {
     expectLoggedOut(front);
 }
 
-TEST(Connection, APulledCableFailsTheActionAndConnectingAgainWorks) {
+TEST(Connection, AfterADroppedLinkThePressThatMeetsItOpensTheConnectionAgainAsAtTheLogin) {
     LoggedInFront front;
+    const QString again = "\r\n" + front.dataM.errMsg.msg_ConnectedAgain;
+    // The connect page no longer says how the device was reached.
+    front.goTo("Connect");
+    front.type("ed_LANPort", "1");
+    front.goTo("Date and time");
+
     front.device.unplug();
     front.click("bbtnSetDateECR");
-    EXPECT_FALSE(front.statusText().isEmpty());
-    EXPECT_TRUE(front.boxes.isEmpty());
+    front.click("bbtnSetDateECR");
+    EXPECT_EQ(front.statusText(), "Device not connected");
     EXPECT_TRUE(front.dataM.link.isLost());
 
-    front.logOut();
-    front.click("btnConnect");
-    EXPECT_FALSE(front.statusText().isEmpty());
-    expectLoggedOut(front);
+    front.device.listen();
+    front.click("bbtnSetDateECR");
+    EXPECT_EQ(front.statusText(), "Device not connected" + again);
+    front.device.hangUp();
+    front.click("bbtnSetDateECR");
+    EXPECT_TRUE(front.statusText().endsWith(again));
+    EXPECT_TRUE(front.device.texts(61).isEmpty());
+    EXPECT_TRUE(front.boxes.isEmpty());
 
-    front.logIn();
+    front.click("bbtnSetDateECR");
+    EXPECT_EQ(front.takeMessages(), QStringList{"The data was saved in the device."});
+    EXPECT_EQ(front.device.texts(61).size(), 1);
     EXPECT_FALSE(front.dataM.link.isLost());
+}
+
+TEST(Connection, ASerialLineThatTheDeviceHungUpIsOpenedAgainToo) {
+    FrontRig front;
+    front.device.linkAsComPort(7);
+    front.engine.set_RS232(7, 115200);
+    front.engine.Disconnect();
+    front.start();
+    front.click("btnConnect");
+    ASSERT_TRUE(front.fmMain->Connected());
+
+    front.device.hangUp();
+    front.click("bbtnSetDateECR");
+    EXPECT_TRUE(front.statusText().endsWith(front.dataM.errMsg.msg_ConnectedAgain)) << front.statusText();
+    front.click("bbtnSetDateECR");
+    EXPECT_EQ(front.takeMessages(), QStringList{"The data was saved in the device."});
 }
 
 TEST(Connection, AnEngineThatDiesInACallFailsTheActionAndConnectingAgainWorks) {

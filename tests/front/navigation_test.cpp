@@ -4,6 +4,7 @@
 #include "tests/front/front_rig.h"
 
 #include <QLineEdit>
+#include <QTreeWidget>
 
 namespace vexo::test {
 namespace {
@@ -72,6 +73,31 @@ TEST_P(Navigation, EveryPageFitsTheSmallestDisplayWithLongerCaptionsAndReadsWith
     }
     EXPECT_EQ(takeMessages(), QStringList());
     EXPECT_EQ(errorLog(), "");
+}
+
+TEST_P(Navigation, TheTreeIsGreyedWithABusyCursorWhileAnActionRunsAndComesBackAfterIt) {
+    auto& tree = find<QTreeWidget>("tvMain");
+    const auto looks = [&tree] { return std::pair(tree.isEnabled(), tree.viewport()->cursor().shape()); };
+    std::pair<bool, Qt::CursorShape> reading;
+    sim::Hold hold = device.next(62).hold();
+    when([&hold] { return hold.reached(); },
+         [&] {
+             reading = looks();
+             hold.release();
+         });
+    goTo("Date and time");
+    EXPECT_EQ(reading, std::pair(false, Qt::BusyCursor));
+    EXPECT_EQ(looks(), std::pair(true, Qt::ArrowCursor));
+    EXPECT_TRUE(tree.hasFocus());
+
+    std::pair<bool, Qt::CursorShape> failing;
+    dataM.actions.run("test", [&] {
+        failing = looks();
+        throw std::runtime_error("broken");
+    });
+    EXPECT_EQ(failing, std::pair(false, Qt::BusyCursor));
+    EXPECT_EQ(looks(), std::pair(true, Qt::ArrowCursor));
+    EXPECT_TRUE(tree.hasFocus());
 }
 
 TEST_P(Navigation, TheClientVersionWithholdsTheServicePages) {

@@ -211,7 +211,8 @@ void ArticlesPage::bbtn_SalesClick() {
     actions.run("bbtn_SalesClick", [&] {
         fmSales_->readDevice();
         fmSales_->setUnitNames(sibling<MeasureUnitsPage>()->readMunits());
-        ready = !actions.isStopRequested();
+        // Options that could not be read would be taken for switched off.
+        ready = !actions.isStopRequested() && !link.isLost();
     });
     // Not within the action: everything done on the screen is an action of its own.
     if (ready)

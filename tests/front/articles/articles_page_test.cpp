@@ -223,19 +223,13 @@ TEST_F(ArticlesPage, ANameThatWouldShiftTheFieldsIsRefusedBeforeAnyRowIsSent) {
     EXPECT_TRUE(addressed().isEmpty());
 }
 
-TEST_F(ArticlesPage, AReadStopsAtALostLinkAndWorksAgainAfterConnecting) {
+TEST_F(ArticlesPage, AReadStopsAtADroppedLinkAndTheNextOneReadsAll) {
     provide({1, 3, 5, 7});
     device.next(107).containing("R\t4").fail(sim::Fault::HangUpBefore);
     operate("bbtnReadItems", 1, 200'000);
     EXPECT_EQ(shown(), (QList{1, 3}));
-    EXPECT_FALSE(statusText().isEmpty());
+    EXPECT_TRUE(statusText().endsWith(dataM.errMsg.msg_ConnectedAgain));
 
-    operate("bbtnReadItems", "All1");
-    EXPECT_EQ(shown(), (QList{1, 3}));
-
-    logOut();
-    logIn();
-    goTo("Sale mode & items");
     operate("bbtnReadItems", "All1");
     EXPECT_EQ(shown(), (QList{1, 3, 5, 7}));
 }

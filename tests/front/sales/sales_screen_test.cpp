@@ -215,6 +215,18 @@ TEST(AirportSales, EveryEditKeepsItsValuesLimitAndShowsItsPromptWhole) {
               "48:1|7362|12345|||RO371-12A-|Maria-Magdalena Anto|Popescu-Vladimirescu|1|XZ1234567890123|");
 }
 
+TEST(AirportSales, TheScreenOpensOnlyOnceTheOptionsHaveBeenRead) {
+    Cashier cashier({"AirPortLocated"});
+    ASSERT_TRUE(cashier.leaves());
+    cashier.device.hangUp();
+    cashier.click("bbtn_Sales");
+    EXPECT_FALSE(cashier.isVisible("fmSales"));
+    EXPECT_TRUE(cashier.statusText().endsWith(cashier.dataM.errMsg.msg_ConnectedAgain));
+
+    cashier.click("bbtn_Sales");
+    EXPECT_TRUE(cashier.isEnabled("btn_SetAirport"));
+}
+
 TEST(AlteTaxePlus, ForbidsAReceiptWhoseFirstSaleIsInThatGroup) {
     Cashier cashier({"AlteTaxeplus"});
     cashier.enter("btn_FreeText", "Welcome");

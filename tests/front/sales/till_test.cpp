@@ -318,10 +318,8 @@ TEST_F(Till, ClosesAReceiptThatWasPaidInFullButLeftOpen) {
     ringUp(tea);
     device.next(56).fail(sim::Fault::HangUpBefore);
     click("bbtn_Pay");
-    ASSERT_TRUE(leaves());
-    logOut();
-    logIn();
-    openScreen();
+    EXPECT_FALSE(leaves());
+    sent();
 
     answers = {true};
     click("bbtn_CancelSale");
@@ -342,23 +340,6 @@ TEST_F(Till, CancelClearsAReceiptThatARestartedDeviceHasForgotten) {
     click("bbtn_CancelSale");
     EXPECT_EQ(rows(), 0);
     EXPECT_TRUE(leaves());
-}
-
-TEST_F(Till, LetsTheCashierOutToReconnectWhenTheCableOrTheEngineIsGone) {
-    for (const bool engineDies : {false, true}) {
-        ringUp(tea);
-        click("btn_Subtotal");
-        engineDies ? bus.killEngine() : device.hangUp();
-        click("bbtn_Pay");
-        EXPECT_EQ(takeMessages().size(), 1);
-        ASSERT_TRUE(leaves());
-
-        logOut();
-        logIn();
-        openScreen();
-        click("bbtn_CancelSale");
-        EXPECT_EQ(sent(), (QStringList{"76:", "60:"}));
-    }
 }
 
 TEST_F(Till, PutsCashInAndTakesItOut) {
