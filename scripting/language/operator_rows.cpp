@@ -30,10 +30,10 @@ constexpr FormatField formatFields[] = {
 void apply_FormatSetting(TIdentType kind, const QString& value) {
     const FormatField& field = *std::ranges::find(formatFields, kind, &FormatField::kind);
     if (field.pattern) {
-        formatSettings().*field.pattern = value;
+        updateFormatSettings([&](FormatSettings& formats) { formats.*field.pattern = value; });
     } else {
         require(!value.isEmpty(), err::general);
-        formatSettings().*field.separator = value.front();
+        updateFormatSettings([&](FormatSettings& formats) { formats.*field.separator = value.front(); });
     }
 }
 
