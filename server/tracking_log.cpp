@@ -6,6 +6,7 @@
 #include "platform/code_page.h"
 #include "platform/files.h"
 #include "platform/folders.h"
+#include "platform/shared_files.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -77,6 +78,7 @@ void TrackingLog::append_TrackingLog(const QString& entry) const {
     const TTrackingMode& mode = settings_.Tracking_Mode;
     if (!mode.Engaged || !QFileInfo(mode.Path).isDir())
         return;
+    const SharedFileUpdate update;
     QStringList lines =
         splitLines(decodeText(readFile(path()).value_or(QByteArray()), description_.CodePage));
     lines << entry;
