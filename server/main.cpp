@@ -11,6 +11,7 @@
 #include <QIcon>
 
 #include <iostream>
+#include <optional>
 
 using namespace vexo;
 
@@ -49,6 +50,10 @@ int serve(EngineService::Lifetime lifetime) {
     const QDBusConnection bus = automation::openSessionBus();
     if (!bus.isConnected())
         return fail("Can't reach the session bus: " + bus.lastError().message());
+    // The objects' threads may ask for a box until the service has ended them.
+    std::optional<ScopedMessagePresenter> presenter;
+    if (windowsAreSeen())
+        presenter.emplace(onMainThread(presentOnDisplay));
     EngineService service(bus, lifetime);
     if (!service.start())
         return fail(QString("Another engine is already running as %1.").arg(automation::serviceName));
@@ -57,7 +62,6 @@ int serve(EngineService::Lifetime lifetime) {
 
     QApplication::setWindowIcon(QIcon(":/vexo.png"));
     QApplication::setQuitOnLastWindowClosed(false);
-    const ScopedMessagePresenter presenter(presentOnDisplay);
     const Tfm_MainForm about([&] { return service.hasObjects(); }, [&] { service.exit(); });
     return QApplication::exec();
 }

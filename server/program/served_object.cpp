@@ -53,6 +53,10 @@ void ServedObject::removeHolder(const QString& client) {
 QVariantList ServedObject::handle(const QDBusMessage& call) {
     if (!holders_.contains(call.service()))
         failCall(QDBusError::AccessDenied, "The caller holds no reference to this object.");
+    // Its constructor may show a message box, while the engine serves calls that a stranger sent to a
+    // guessed path.
+    if (!object_)
+        failCall(QDBusError::UnknownObject, QString("The object %1 is still being created.").arg(path_));
 
     if (call.interface() == automation::propertiesInterface)
         return runMember([&] { return accessProperties(*object_, call); });
@@ -106,12 +110,12 @@ void ServedObject::cancel() {
 }
 
 void ServedObject::register_ActiveObject() {
-    if (!holders_.isEmpty() && !runningObjects_.contains(path_))
-        runningObjects_.append(path_);
+    if (!holders_.isEmpty())
+        runningObjects_.enter(path_);
 }
 
 void ServedObject::revokeActiveObject() {
-    runningObjects_.removeOne(path_);
+    runningObjects_.revoke(path_);
 }
 
 void ServedObject::afterOutermostMember(std::function<void()> action) {
