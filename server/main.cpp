@@ -6,6 +6,7 @@
 #include "server/program/engine_service.h"
 #include "server/program/message_boxes.h"
 #include "server/program/registration.h"
+#include "server/program/stop_signals.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -55,6 +56,8 @@ int serve(EngineService::Lifetime lifetime) {
     if (windowsAreSeen())
         presenter.emplace(onMainThread(presentOnDisplay));
     EngineService service(bus, lifetime);
+    const StopSignals stopSignals;
+    QObject::connect(&stopSignals, &StopSignals::received, &service, &EngineService::exit);
     if (!service.start())
         return fail(QString("Another engine is already running as %1.").arg(automation::serviceName));
     if (!windowsAreSeen())
