@@ -15,6 +15,13 @@ namespace {
 /// an endless script doesn't keep the port and the engine for ever.
 constexpr std::chrono::seconds graceWhenAbandoned{5};
 
+/// A bus browser holds no reference. What GetAll reads of the members disturbs nothing, so like
+/// introspection it is open to all.
+bool browses(const QDBusMessage& call) {
+    return call.interface() == automation::propertiesInterface && call.member() == "GetAll" &&
+           call.arguments().value(0).toString() == automation::membersInterface;
+}
+
 } // namespace
 
 ServedObject::ServedObject(const QDBusConnection& bus, QString path, RunningObjectTable& runningObjects)
@@ -51,7 +58,7 @@ void ServedObject::removeHolder(const QString& client) {
 }
 
 QVariantList ServedObject::handle(const QDBusMessage& call) {
-    if (!holders_.contains(call.service()))
+    if (!holders_.contains(call.service()) && !browses(call))
         failCall(QDBusError::AccessDenied, "The caller holds no reference to this object.");
     // Its constructor may show a message box, while the engine serves calls that a stranger sent to a
     // guessed path.
