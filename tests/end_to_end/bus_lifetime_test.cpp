@@ -55,6 +55,21 @@ TEST_F(BusLifetime, ASignalEndsTheEngineAsExitDoesWithTheSettingsSavedAndThePort
     }
 }
 
+TEST_F(BusLifetime, ASecondSignalEndsTheEngineAtOnce) {
+    RawClient client;
+    client.advise();
+    client.onEvent = [](const QDBusMessage&) {};
+    client.send("set_RS232", {2, 19200});
+    ASSERT_TRUE(eventually([&] { return !client.events.isEmpty(); }));
+
+    // The object can't end while its member waits for the sink, and meanwhile the engine makes no other.
+    kill(static_cast<pid_t>(bus.enginePid()), SIGTERM);
+    ASSERT_TRUE(eventually([] { return !RawClient().obtain().errorName().isEmpty(); }));
+    bus.killEngine(SIGTERM);
+
+    EXPECT_FALSE(settings().contains("BaudRate=19200"));
+}
+
 TEST_F(BusLifetime, ACallerThatMeetsAnEndingEngineStillGetsAnObject) {
     RawClient client;
     for (int round = 0; round < 3; ++round) {
