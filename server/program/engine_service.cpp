@@ -23,6 +23,8 @@ constexpr auto waitForNextObject = 300ms;
 } // namespace
 
 EngineService::EngineService(const QDBusConnection& bus, Lifetime lifetime) : bus_(bus), lifetime_(lifetime) {
+    // Qt remembers the program's path at its first use, without a lock, and every object's thread reads it.
+    QCoreApplication::applicationFilePath();
     unused_.setSingleShot(true);
     if (lifetime_ == Lifetime::UntilLastObject)
         unused_.callOnTimeout([this] { retireIfUnused(); });
