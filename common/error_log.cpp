@@ -2,6 +2,7 @@
 #include "platform/code_page.h"
 #include "platform/files.h"
 #include "platform/formats.h"
+#include "platform/shared_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,6 +25,7 @@ QString codeLabel(int code) {
 }
 
 WriteResult addRow(const TLogFile& settings, const QString& path, const QString& row) {
+    const SharedFileUpdate update;
     // The rows are handled as bytes (Latin-1 maps them one to one), so that those written under another
     // language's code page survive.
     QStringList rows;

@@ -63,11 +63,12 @@ int fullYear(const QString& digits) {
 
 QDate parseDate(const QString& text) {
     static const QRegularExpression field("[dmy]");
-    const QString pattern = formatSettings().ShortDateFormat.toLower();
+    const FormatSettings formats = formatSettings();
+    const QString pattern = formats.ShortDateFormat.toLower();
     const QString first = field.match(pattern).captured();
     QString order = first == "y" ? "ymd" : first == "m" ? "mdy" : "dmy";
 
-    const QStringList numbers = numbersOf(text, formatSettings().DateSeparator, 2, 3);
+    const QStringList numbers = numbersOf(text, formats.DateSeparator, 2, 3);
     if (numbers.isEmpty())
         return {};
     if (numbers.size() == 2)
@@ -84,11 +85,12 @@ QTime parseTime(const QString& text) {
     if (halfDays)
         clock = clock.chopped(2).trimmed();
 
-    QStringList numbers = numbersOf(clock, formatSettings().TimeSeparator, 1, 3);
-    const qsizetype fraction = clock.lastIndexOf(formatSettings().DecimalSeparator);
-    if (numbers.isEmpty() && fraction >= 0 && clock.count(formatSettings().TimeSeparator) >= 2) {
-        clock[fraction] = formatSettings().TimeSeparator;
-        numbers = numbersOf(clock, formatSettings().TimeSeparator, 4, 4);
+    const FormatSettings formats = formatSettings();
+    QStringList numbers = numbersOf(clock, formats.TimeSeparator, 1, 3);
+    const qsizetype fraction = clock.lastIndexOf(formats.DecimalSeparator);
+    if (numbers.isEmpty() && fraction >= 0 && clock.count(formats.TimeSeparator) >= 2) {
+        clock[fraction] = formats.TimeSeparator;
+        numbers = numbersOf(clock, formats.TimeSeparator, 4, 4);
     }
     if (numbers.size() < (halfDays ? 1 : 2) || (halfDays && numbers[0].toInt() > 12))
         return {};
@@ -102,6 +104,7 @@ QString formatDateTime(const QDateTime& moment, QStringView pattern) {
     const QDate date = moment.date();
     const QTime time = moment.time();
     const bool halfDays = pattern.contains(halfDayField, Qt::CaseInsensitive);
+    const FormatSettings formats = formatSettings();
 
     QString text;
     QChar previousField;
@@ -116,9 +119,9 @@ QString formatDateTime(const QDateTime& moment, QStringView pattern) {
             length = end < 0 ? pattern.size() : end + 1;
             text += end < 0 ? pattern.sliced(1) : pattern.sliced(1, end - 1);
         } else if (first == '/') {
-            text += formatSettings().DateSeparator;
+            text += formats.DateSeparator;
         } else if (first == ':') {
-            text += formatSettings().TimeSeparator;
+            text += formats.TimeSeparator;
         } else if (first.isLetter()) {
             while (length < pattern.size() && pattern[length].toLower() == first.toLower())
                 ++length;

@@ -2,13 +2,37 @@
 
 #include <QRegularExpression>
 
+#include <mutex>
 #include <utility>
 
 namespace vexo {
 
-FormatSettings& formatSettings() {
-    static FormatSettings settings;
-    return settings;
+namespace {
+
+struct SharedFormats {
+    std::mutex mutex;
+    FormatSettings settings;
+};
+
+SharedFormats& shared() {
+    static SharedFormats formats;
+    return formats;
+}
+
+} // namespace
+
+FormatSettings formatSettings() {
+    const std::scoped_lock lock(shared().mutex);
+    return shared().settings;
+}
+
+void updateFormatSettings(const std::function<void(FormatSettings&)>& change) {
+    const std::scoped_lock lock(shared().mutex);
+    change(shared().settings);
+}
+
+void setFormatSettings(const FormatSettings& settings) {
+    updateFormatSettings([&](FormatSettings& formats) { formats = settings; });
 }
 
 std::optional<qint64> parseInteger64(QStringView text) {

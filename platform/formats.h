@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace vexo {
@@ -19,8 +20,11 @@ struct FormatSettings {
     QString LongTimeFormat = "hh:mm:ss";
 };
 
-/// The formats of the whole process; for the main thread only.
-FormatSettings& formatSettings();
+/// A copy of the formats of the whole process, which all its threads share.
+FormatSettings formatSettings();
+/// Changes them for the whole process, as one step.
+void updateFormatSettings(const std::function<void(FormatSettings&)>& change);
+void setFormatSettings(const FormatSettings& settings);
 
 /// A whole number: leading blanks, an optional sign, then decimal digits. Nothing for any other text and
 /// for a number that doesn't fit.

@@ -6,11 +6,13 @@
 #include "server/program/engine_service.h"
 #include "server/program/message_boxes.h"
 #include "server/program/registration.h"
+#include "server/program/stop_signals.h"
 
 #include <QApplication>
 #include <QIcon>
 
 #include <iostream>
+#include <optional>
 
 using namespace vexo;
 
@@ -49,7 +51,13 @@ int serve(EngineService::Lifetime lifetime) {
     const QDBusConnection bus = automation::openSessionBus();
     if (!bus.isConnected())
         return fail("Can't reach the session bus: " + bus.lastError().message());
+    // The objects' threads may ask for a box until the service has ended them.
+    std::optional<ScopedMessagePresenter> presenter;
+    if (windowsAreSeen())
+        presenter.emplace(onMainThread(presentOnDisplay));
     EngineService service(bus, lifetime);
+    const StopSignals stopSignals;
+    QObject::connect(&stopSignals, &StopSignals::received, &service, &EngineService::exit);
     if (!service.start())
         return fail(QString("Another engine is already running as %1.").arg(automation::serviceName));
     if (!windowsAreSeen())
@@ -57,7 +65,6 @@ int serve(EngineService::Lifetime lifetime) {
 
     QApplication::setWindowIcon(QIcon(":/vexo.png"));
     QApplication::setQuitOnLastWindowClosed(false);
-    const ScopedMessagePresenter presenter(presentOnDisplay);
     const Tfm_MainForm about([&] { return service.hasObjects(); }, [&] { service.exit(); });
     return QApplication::exec();
 }

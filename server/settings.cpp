@@ -3,6 +3,7 @@
 #include "models/model_table.h"
 #include "platform/folders.h"
 #include "platform/ini_file.h"
+#include "platform/shared_files.h"
 #include "server/engine_folders.h"
 
 #include <QDebug>
@@ -108,6 +109,7 @@ TComServer_GlobalSettings defaultSettings() {
 }
 
 bool loadSettings(const QString& path, TComServer_GlobalSettings& settings) {
+    const SharedFileUpdate update;
     if (!readFile(path))
         return false;
     settings = defaultSettings();
@@ -119,6 +121,7 @@ bool loadSettings(const QString& path, TComServer_GlobalSettings& settings) {
 }
 
 bool saveSettings(const QString& path, const TComServer_GlobalSettings& settings) {
+    const SharedFileUpdate update;
     IniFile ini = IniFile::load(path);
     forEachKey(settings, KeyWriter{ini});
     const WriteResult written = ini.save(path);

@@ -6,6 +6,7 @@
 #include "platform/code_page.h"
 #include "platform/files.h"
 #include "platform/folders.h"
+#include "platform/shared_files.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -77,6 +78,7 @@ void TrackingLog::append_TrackingLog(const QString& entry) {
     const TTrackingMode& mode = settings_.Tracking_Mode;
     if (!mode.Engaged || !QFileInfo(mode.Path).isDir())
         return;
+    const SharedFileUpdate update;
     removeLeftoversOnce(path());
     // A log that is there but can't be read is kept as it is.
     const std::optional<QByteArray> old = QFileInfo::exists(path()) ? readFile(path()) : QByteArray();

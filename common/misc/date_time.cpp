@@ -36,13 +36,13 @@ QString TFDMisc::Time_ToLogHeader(const QDateTime& DT) {
 bool TFDMisc::set_LocalFormats(QChar tDateSeparator, QChar tTimeSeparator, QChar tDecimalSeparator,
                                const QString& tShortDateFormat, const QString& tShortTimeFormat,
                                const QString& tLongDateFormat, const QString& tLongTimeFormat) {
-    formatSettings() = {.DateSeparator = tDateSeparator,
-                        .TimeSeparator = tTimeSeparator,
-                        .DecimalSeparator = tDecimalSeparator,
-                        .ShortDateFormat = tShortDateFormat,
-                        .ShortTimeFormat = tShortTimeFormat,
-                        .LongDateFormat = tLongDateFormat,
-                        .LongTimeFormat = tLongTimeFormat};
+    setFormatSettings({.DateSeparator = tDateSeparator,
+                       .TimeSeparator = tTimeSeparator,
+                       .DecimalSeparator = tDecimalSeparator,
+                       .ShortDateFormat = tShortDateFormat,
+                       .ShortTimeFormat = tShortTimeFormat,
+                       .LongDateFormat = tLongDateFormat,
+                       .LongTimeFormat = tLongTimeFormat});
     return true;
 }
 

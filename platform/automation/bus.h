@@ -20,6 +20,8 @@ inline constexpr QLatin1StringView propertiesInterface("org.freedesktop.DBus.Pro
 
 inline constexpr QLatin1StringView failedError("org.vexo.Error.Failed");
 inline constexpr QLatin1StringView notRunningError("org.vexo.Error.NotRunning");
+/// A call that could not start in time, and so was not run.
+inline constexpr QLatin1StringView tooLateError("org.vexo.Error.TooLate");
 
 /// A new connection to the session bus, which closes with its last copy. Check `isConnected()`.
 QDBusConnection openSessionBus();

@@ -32,9 +32,9 @@ void apply_FormatSetting(TIdentType kind, const QString& value) {
     require(!value.isEmpty(), err::general);
     const FormatField& field = *std::ranges::find(formatFields, kind, &FormatField::kind);
     if (field.pattern)
-        formatSettings().*field.pattern = value;
+        updateFormatSettings([&](FormatSettings& formats) { formats.*field.pattern = value; });
     else
-        formatSettings().*field.separator = value.front();
+        updateFormatSettings([&](FormatSettings& formats) { formats.*field.separator = value.front(); });
 }
 
 QString boxText(const ScriptRow& row) {

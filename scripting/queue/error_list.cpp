@@ -5,6 +5,7 @@
 #include "platform/code_page.h"
 #include "platform/files.h"
 #include "platform/formats.h"
+#include "platform/shared_files.h"
 
 #include <QFileInfo>
 #include <QStringConverter>
@@ -52,6 +53,7 @@ void TErrorsList::add(const TTQErrorsItem& error) {
 }
 
 int TErrorsList::saveToFile(const QString& fileName) const {
+    const SharedFileUpdate update;
     const bool exists = QFileInfo::exists(fileName);
     if (exists && List.isEmpty())
         return err::errorsListEmpty;

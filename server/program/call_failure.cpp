@@ -1,5 +1,8 @@
 #include "server/program/call_failure.h"
 
+#include "platform/automation/bus.h"
+#include "platform/automation/wire.h"
+
 namespace vexo {
 
 void failCall(QDBusError::ErrorType type, const QString& text) {
@@ -15,6 +18,18 @@ void expectSignature(const QDBusMessage& call, const QString& signature) {
 void failUnknownMethod(const QDBusMessage& call) {
     failCall(QDBusError::UnknownMethod,
              QString("There is no method %1 in the interface \"%2\".").arg(call.member(), call.interface()));
+}
+
+QDBusMessage replyTo(const QDBusMessage& call, const std::function<QVariantList()>& handle) {
+    try {
+        return call.createReply(handle());
+    } catch (const CallFailure& failure) {
+        return call.createErrorReply(failure.name, failure.text);
+    } catch (const std::exception& error) {
+        return call.createErrorReply(automation::failedError, automation::wireText(error.what()));
+    } catch (...) {
+        return call.createErrorReply(automation::failedError, "Unknown exception.");
+    }
 }
 
 bool isFor(const QDBusMessage& call, QLatin1StringView interface) {

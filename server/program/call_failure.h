@@ -4,6 +4,8 @@
 #include <QDBusError>
 #include <QDBusMessage>
 
+#include <functional>
+
 namespace vexo {
 
 struct CallFailure {
@@ -17,6 +19,9 @@ struct CallFailure {
 void expectSignature(const QDBusMessage& call, const QString& signature);
 
 [[noreturn]] void failUnknownMethod(const QDBusMessage& call);
+
+/// The reply with the values that `handle` returns, or the error that it throws.
+QDBusMessage replyTo(const QDBusMessage& call, const std::function<QVariantList()>& handle);
 
 /// Whether the call is for this interface; one that names none may be for any.
 bool isFor(const QDBusMessage& call, QLatin1StringView interface);

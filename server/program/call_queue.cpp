@@ -27,8 +27,8 @@ CallQueue::CallQueue(Server& server) : server_(server) {
         &retry_, [this] { runDueCalls(); }, Qt::QueuedConnection);
 }
 
-void CallQueue::add(const QDBusMessage& call) {
-    waiting_[call.service()].push_back({.call = call, .number = ++added_});
+void CallQueue::add(const QDBusMessage& call, QDeadlineTimer lastStart) {
+    waiting_[call.service()].push_back({.call = call, .lastStart = lastStart, .number = ++added_});
     runDueCalls();
 }
 
@@ -36,20 +36,27 @@ void CallQueue::forget(const QString& client) {
     waiting_.erase(client);
 }
 
+void CallQueue::flush() {
+    while (!waiting_.empty())
+        runDueCalls();
+}
+
 void CallQueue::runDueCalls() {
     // Calls that arrive meanwhile are left to the next round, or the member below would never go on.
     const quint64 newest = added_;
-    while (const std::optional<QDBusMessage> call = takeOldestDue(newest)) {
-        if (nestsTooDeeply(call->service()))
-            server_.refuseAsTooDeep(*call);
+    while (const std::optional<Waiting> due = takeOldestDue(newest)) {
+        if (due->lastStart.hasExpired())
+            server_.refuseAsTooLate(due->call);
+        else if (nestsTooDeeply(due->call.service()))
+            server_.refuseAsTooDeep(due->call);
         else
-            run(*call);
+            run(due->call);
     }
     if (!waiting_.empty() && (running_.empty() || !retry_.isActive()))
         retry_.start(running_.empty() ? 0ms : retryInterval);
 }
 
-std::optional<QDBusMessage> CallQueue::takeOldestDue(quint64 newest) {
+std::optional<CallQueue::Waiting> CallQueue::takeOldestDue(quint64 newest) {
     auto oldest = waiting_.end();
     for (auto line = waiting_.begin(); line != waiting_.end(); ++line) {
         if (line->second.front().number <= newest && isDue(line->first)) {
@@ -60,11 +67,11 @@ std::optional<QDBusMessage> CallQueue::takeOldestDue(quint64 newest) {
     if (oldest == waiting_.end())
         return std::nullopt;
 
-    const QDBusMessage call = oldest->second.front().call;
+    Waiting due = std::move(oldest->second.front());
     oldest->second.pop_front();
     if (oldest->second.empty())
         waiting_.erase(oldest);
-    return call;
+    return due;
 }
 
 bool CallQueue::isDue(const QString& client) const {
@@ -73,8 +80,7 @@ bool CallQueue::isDue(const QString& client) const {
     const Running& innermost = running_.back();
     if (nestsTooDeeply(client))
         return innermost.unwinding.hasExpired();
-    return client == innermost.client || server_.hasSinkOf(innermost.objectPath, client) ||
-           innermost.turn.hasExpired();
+    return client == innermost.client || server_.hasSinkOf(client) || innermost.turn.hasExpired();
 }
 
 bool CallQueue::nestsTooDeeply(const QString& client) const {
@@ -84,7 +90,6 @@ bool CallQueue::nestsTooDeeply(const QString& client) const {
 
 void CallQueue::run(const QDBusMessage& call) {
     running_.push_back({.client = call.service(),
-                        .objectPath = call.path(),
                         .turn = QDeadlineTimer(turnLength),
                         .unwinding = QDeadlineTimer(timeToUnwind)});
     // Those still waiting must get their chance should this call prove long.

@@ -1,10 +1,12 @@
-// Decides when an incoming call runs. One thread serves every client, so a call that arrives while a member
-// waits (for a sink, in a script's pause) can only run on top of that member, which then can't return before
-// it. Running every such call at once would let busy clients bury each other, and running none would
-// deadlock a sink that calls back. Hence:
+// Decides when an incoming call of one object runs. The object's thread runs its members, so a call that
+// arrives while a member waits (for a sink, for a message box, in a script's pause) can only run on top of
+// that member, which then can't return before it. Running every such call at once would let busy clients
+// bury each other, and running none would deadlock a sink that calls back. Hence:
 //  - calls from the waiting member's caller and from the owners of its sinks run at once;
 //  - the others take their turn after it, unless it proves to be a long one;
-//  - nesting is limited, and each client's calls start in the order they were sent.
+//  - nesting is limited, and each client's calls start in the order they were sent;
+//  - a call that could not start within the bus's default time-out is refused: its caller has most likely
+//    given up on it and may already be trying again.
 #pragma once
 
 #include <QDBusMessage>
@@ -26,24 +28,31 @@ public:
         /// Runs the call and replies; never throws.
         virtual void serve(const QDBusMessage& call) = 0;
         virtual void refuseAsTooDeep(const QDBusMessage& call) = 0;
-        virtual bool hasSinkOf(const QString& objectPath, const QString& client) const = 0;
+        virtual void refuseAsTooLate(const QDBusMessage& call) = 0;
+        virtual bool hasSinkOf(const QString& client) const = 0;
     };
+
+    /// How long a call may wait to start, from its arrival at the engine.
+    static constexpr std::chrono::seconds patience{25};
 
     explicit CallQueue(Server& server);
 
-    void add(const QDBusMessage& call);
+    /// `lastStart` is the call's arrival plus `patience`.
+    void add(const QDBusMessage& call, QDeadlineTimer lastStart);
     /// Drops the calls of a client that has left, as far as they have not started.
     void forget(const QString& client);
+    /// Runs every waiting call now. For an object that has ended, whose calls then fail at once.
+    void flush();
 
 private:
     struct Waiting {
         QDBusMessage call;
+        QDeadlineTimer lastStart;
         quint64 number;
     };
 
     struct Running {
         QString client;
-        QString objectPath;
         /// Until then other clients wait.
         QDeadlineTimer turn;
         /// Until then calls that would nest too deeply wait.
@@ -51,7 +60,7 @@ private:
     };
 
     void runDueCalls();
-    std::optional<QDBusMessage> takeOldestDue(quint64 newest);
+    std::optional<Waiting> takeOldestDue(quint64 newest);
     bool isDue(const QString& client) const;
     bool nestsTooDeeply(const QString& client) const;
     void run(const QDBusMessage& call);

@@ -2,7 +2,6 @@
 
 #include "platform/automation/bus.h"
 #include "platform/automation/type_library.h"
-#include "platform/automation/wire.h"
 #include "server/program/call_failure.h"
 
 #include <QCoreApplication>
@@ -24,6 +23,8 @@ constexpr auto waitForNextObject = 300ms;
 } // namespace
 
 EngineService::EngineService(const QDBusConnection& bus, Lifetime lifetime) : bus_(bus), lifetime_(lifetime) {
+    // Qt remembers the program's path at its first use, without a lock, and every object's thread reads it.
+    QCoreApplication::applicationFilePath();
     unused_.setSingleShot(true);
     if (lifetime_ == Lifetime::UntilLastObject)
         unused_.callOnTimeout([this] { retireIfUnused(); });
@@ -31,6 +32,12 @@ EngineService::EngineService(const QDBusConnection& bus, Lifetime lifetime) : bu
 
 EngineService::~EngineService() {
     // The settings are saved and the ports closed before another engine can start.
+    ending_ = true;
+    for (const auto& [path, object] : objects_)
+        object->end();
+    // Calls go on reaching the objects meanwhile, and their message boxes are shown.
+    while (!std::ranges::all_of(objects_, [](const auto& entry) { return entry.second->hasEnded(); }))
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     objects_.clear();
     bus_.unregisterObject(factoryPath, QDBusConnection::UnregisterTree);
     // As a round trip this also sees the last replies out.
@@ -52,7 +59,7 @@ bool EngineService::start() {
 
 void EngineService::exit() {
     for (const auto& [path, object] : objects_)
-        object->cancel();
+        object->post([](ObjectServer& server) { server.cancel(); });
     QCoreApplication::exit();
 }
 
@@ -66,62 +73,49 @@ QString EngineService::introspect(const QString& path) const {
 }
 
 bool EngineService::handleMessage(const QDBusMessage& call, const QDBusConnection&) {
+    const QDeadlineTimer lastStart(CallQueue::patience);
     if (!hasObjects() && unused_.remainingTimeAsDuration() < waitForNextObject)
         unused_.start(waitForNextObject);
 
+    const auto object = objects_.find(call.path());
     const bool introspects = call.member() == "Introspect" &&
                              isFor(call, QLatin1StringView("org.freedesktop.DBus.Introspectable"));
-    if (introspects && (call.path() == factoryPath || objects_.contains(call.path())))
+    if (introspects && (call.path() == factoryPath || object != objects_.end()))
         return false;
-    calls_.add(call);
+
+    if (object != objects_.end() &&
+        object->second->post([call, lastStart](ObjectServer& server) { server.add(call, lastStart); }))
+        return true;
+    if (call.path() == factoryPath)
+        handleFactoryCall(call);
+    else
+        bus_.send(call.createErrorReply(QDBusError::UnknownObject,
+                                        QString("There is no object %1.").arg(call.path())));
     return true;
 }
 
-void EngineService::serve(const QDBusMessage& call) {
-    const QDBusMessage reply = replyTo(call);
-    // When Release returns, the port is free and the settings are saved.
-    destroyFinishedObjects();
-    if (call.isReplyRequired())
+void EngineService::handleFactoryCall(const QDBusMessage& call) {
+    const QDBusMessage reply = replyTo(call, [&]() -> QVariantList {
+        if (call.interface() == propertiesInterface && call.member() == "GetAll")
+            return {QVariantMap()};
+        const bool creates = call.member() == "CreateInstance";
+        if (!isFor(call, factoryInterface) || (!creates && call.member() != "GetActiveObject"))
+            failUnknownMethod(call);
+        expectSignature(call, "");
+        if (creates)
+            createInstance(call);
+        else
+            attachToActiveObject(call);
+        return {};
+    });
+    // The object's thread answers when it has done its part.
+    if (reply.type() == QDBusMessage::ErrorMessage || call.member() == "GetAll")
         bus_.send(reply);
 }
 
-void EngineService::refuseAsTooDeep(const QDBusMessage& call) {
-    bus_.send(call.createErrorReply(QDBusError::LimitsExceeded, "Too many calls are nested in each other."));
-}
-
-bool EngineService::hasSinkOf(const QString& objectPath, const QString& client) const {
-    const auto object = objects_.find(objectPath);
-    return object != objects_.end() && object->second->hasSinkOf(client);
-}
-
-QDBusMessage EngineService::replyTo(const QDBusMessage& call) {
-    try {
-        return call.createReply(handle(call));
-    } catch (const CallFailure& failure) {
-        return call.createErrorReply(failure.name, failure.text);
-    } catch (const std::exception& error) {
-        return call.createErrorReply(failedError, wireText(error.what()));
-    } catch (...) {
-        return call.createErrorReply(failedError, "Unknown exception.");
-    }
-}
-
-QVariantList EngineService::handle(const QDBusMessage& call) {
-    if (const auto object = objects_.find(call.path()); object != objects_.end())
-        return object->second->handle(call);
-    if (call.path() != factoryPath)
-        failCall(QDBusError::UnknownObject, QString("There is no object %1.").arg(call.path()));
-
-    if (call.interface() == propertiesInterface && call.member() == "GetAll")
-        return {QVariantMap()};
-    const bool creates = call.member() == "CreateInstance";
-    if (!isFor(call, factoryInterface) || (!creates && call.member() != "GetActiveObject"))
-        failUnknownMethod(call);
-    expectSignature(call, "");
-    return {QDBusObjectPath(creates ? createInstance(call.service()) : activeObject(call.service()))};
-}
-
-QString EngineService::createInstance(const QString& client) {
+void EngineService::createInstance(const QDBusMessage& call) {
+    if (ending_)
+        failCall(QDBusError::ServiceUnknown, "The engine is ending; ask again.");
     // The request was already on its way when the engine gave up its name.
     ownsName_ = ownsName_ || bus_.registerService(serviceName);
     if (!ownsName_)
@@ -130,29 +124,30 @@ QString EngineService::createInstance(const QString& client) {
     // With the process in it, a path from an engine that has died never names an object of the next.
     const QString path =
         QString("%1/Object_%2_%3").arg(factoryPath).arg(QCoreApplication::applicationPid()).arg(++created_);
-    objects_[path] = std::make_unique<ServedObject>(bus_, path, runningObjects_);
-    objects_[path]->create(client);
-    return path;
+    auto& object = objects_[path];
+    object = std::make_unique<ObjectThread>(bus_, path, runningObjects_, this,
+                                            [this, path] { objectEnded(path); });
+    // Its constructor may show a message box, for which the main thread must not wait.
+    object->post([call](ObjectServer& server) { server.create(call); });
 }
 
-QString EngineService::activeObject(const QString& client) {
-    if (runningObjects_.isEmpty())
+void EngineService::attachToActiveObject(const QDBusMessage& call) {
+    const std::optional<QString> path = runningObjects_.oldest();
+    const auto object = path ? objects_.find(*path) : objects_.end();
+    if (object == objects_.end() ||
+        !object->second->post([call](ObjectServer& server) { server.attach(call); }))
         throw CallFailure{.name = notRunningError, .text = "No object is registered as running."};
-    objects_.at(runningObjects_.constFirst())->addHolder(client);
-    return runningObjects_.constFirst();
 }
 
 void EngineService::releaseClient(const QString& client) {
-    calls_.forget(client);
     for (const auto& [path, object] : objects_)
-        object->removeHolder(client);
-    destroyFinishedObjects();
+        object->post([client](ObjectServer& server) { server.releaseClient(client); });
 }
 
-void EngineService::destroyFinishedObjects() {
-    const auto destroyed =
-        std::erase_if(objects_, [](const auto& entry) { return entry.second->isFinished(); });
-    if (destroyed > 0 && objects_.empty())
+void EngineService::objectEnded(const QString& path) {
+    if (ending_ || objects_.erase(path) == 0)
+        return;
+    if (objects_.empty())
         unused_.start(waitForNextObject);
 }
 

@@ -1,20 +1,24 @@
-// The engine on the session bus: its name, the class factory, and the objects made by it.
+// The engine on the session bus: its name, the class factory, and the objects made by it. It runs on the
+// main thread, which never waits for an object: each object has a thread of its own (ObjectThread), to
+// which the service passes the calls for it, stamped with their arrival. The table of objects and the
+// watch on clients that leave stay on the main thread; the running-object table has a lock of its own.
 #pragma once
 
-#include "server/program/call_queue.h"
-#include "server/program/served_object.h"
+#include "server/program/object_thread.h"
 
 #include <QDBusVirtualObject>
+#include <QTimer>
 
 namespace vexo {
 
-class EngineService final : public QDBusVirtualObject, private CallQueue::Server {
+class EngineService final : public QDBusVirtualObject {
     Q_OBJECT
 
 public:
     enum class Lifetime { UntilExit, UntilLastObject };
 
     EngineService(const QDBusConnection& bus, Lifetime lifetime);
+    /// Ends every object, each once its running member has returned.
     ~EngineService() override;
 
     /// False when another engine has the name.
@@ -26,31 +30,26 @@ public:
     bool handleMessage(const QDBusMessage& call, const QDBusConnection& connection) override;
 
 public Q_SLOTS:
-    /// Cancels the running scripts and loops, and ends the application once their members have returned.
+    /// Cancels the running scripts and loops, and ends the application. The objects end with the service.
     void exit();
 
 private Q_SLOTS:
     void releaseClient(const QString& client);
 
 private:
-    void serve(const QDBusMessage& call) override;
-    void refuseAsTooDeep(const QDBusMessage& call) override;
-    bool hasSinkOf(const QString& objectPath, const QString& client) const override;
-
-    QDBusMessage replyTo(const QDBusMessage& call);
-    QVariantList handle(const QDBusMessage& call);
-    QString createInstance(const QString& client);
-    QString activeObject(const QString& client);
-    void destroyFinishedObjects();
+    void handleFactoryCall(const QDBusMessage& call);
+    void createInstance(const QDBusMessage& call);
+    void attachToActiveObject(const QDBusMessage& call);
+    void objectEnded(const QString& path);
     void retireIfUnused();
 
     QDBusConnection bus_;
     Lifetime lifetime_;
     bool ownsName_ = false;
+    bool ending_ = false;
     quint64 created_ = 0;
     RunningObjectTable runningObjects_;
-    std::map<QString, std::unique_ptr<ServedObject>> objects_;
-    CallQueue calls_{*this};
+    std::map<QString, std::unique_ptr<ObjectThread>> objects_;
     QTimer unused_;
 };
 

@@ -2,7 +2,12 @@
 
 #include "server/program/about_window.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QMessageBox>
+#include <QThread>
+
+#include <optional>
 
 namespace vexo {
 namespace {
@@ -44,6 +49,28 @@ MessageBox::Answer presentOnDisplay(const MessageBox& request) {
     default:
         return MessageBox::Answer::Nobody;
     }
+}
+
+MessagePresenter onMainThread(MessagePresenter present) {
+    return [present = std::move(present)](const MessageBox& request) {
+        QObject* const main = QCoreApplication::instance();
+        if (QThread::currentThread() == main->thread())
+            return present(request);
+        std::optional<MessageBox::Answer> answer;
+        QObject asker;
+        QMetaObject::invokeMethod(
+            main,
+            [&present, request, &asker, &answer] {
+                const MessageBox::Answer given = present(request);
+                // The asker waits until this has run, so it is still there to receive it.
+                QMetaObject::invokeMethod(
+                    &asker, [&answer, given] { answer = given; }, Qt::QueuedConnection);
+            },
+            Qt::QueuedConnection);
+        while (!answer)
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        return *answer;
+    };
 }
 
 } // namespace vexo

@@ -15,6 +15,13 @@ namespace {
 /// an endless script doesn't keep the port and the engine for ever.
 constexpr std::chrono::seconds graceWhenAbandoned{5};
 
+/// A bus browser holds no reference. What GetAll reads of the members disturbs nothing, so like
+/// introspection it is open to all.
+bool browses(const QDBusMessage& call) {
+    return call.interface() == automation::propertiesInterface && call.member() == "GetAll" &&
+           call.arguments().value(0).toString() == automation::membersInterface;
+}
+
 } // namespace
 
 ServedObject::ServedObject(const QDBusConnection& bus, QString path, RunningObjectTable& runningObjects)
@@ -51,8 +58,12 @@ void ServedObject::removeHolder(const QString& client) {
 }
 
 QVariantList ServedObject::handle(const QDBusMessage& call) {
-    if (!holders_.contains(call.service()))
+    if (!holders_.contains(call.service()) && !browses(call))
         failCall(QDBusError::AccessDenied, "The caller holds no reference to this object.");
+    // Its constructor may show a message box, while the engine serves calls that a stranger sent to a
+    // guessed path.
+    if (!object_)
+        failCall(QDBusError::UnknownObject, QString("The object %1 is still being created.").arg(path_));
 
     if (call.interface() == automation::propertiesInterface)
         return runMember([&] { return accessProperties(*object_, call); });
@@ -106,12 +117,12 @@ void ServedObject::cancel() {
 }
 
 void ServedObject::register_ActiveObject() {
-    if (!holders_.isEmpty() && !runningObjects_.contains(path_))
-        runningObjects_.append(path_);
+    if (!holders_.isEmpty())
+        runningObjects_.enter(path_);
 }
 
 void ServedObject::revokeActiveObject() {
-    runningObjects_.removeOne(path_);
+    runningObjects_.revoke(path_);
 }
 
 void ServedObject::afterOutermostMember(std::function<void()> action) {

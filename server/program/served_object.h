@@ -3,6 +3,7 @@
 
 #include "platform/automation/host.h"
 #include "server/program/connection_point.h"
+#include "server/program/running_objects.h"
 
 #include <QSet>
 #include <QTimer>
@@ -13,9 +14,7 @@ namespace vexo {
 
 class TCFD_VEXO;
 
-/// The paths of the registered objects, oldest first.
-using RunningObjectTable = QStringList;
-
+/// Lives on the thread of its own that serves it, and is created and destroyed there.
 class ServedObject final : public automation::Host {
 public:
     ServedObject(const QDBusConnection& bus, QString path, RunningObjectTable& runningObjects);
@@ -30,8 +29,11 @@ public:
     void removeHolder(const QString& client);
     bool hasSinkOf(const QString& client) const { return connectionPoint_.hasSinkOf(client); }
 
+    bool isRunning() const { return runningMembers_ > 0; }
     /// Nobody holds it and none of its members is running, so it can be destroyed.
-    bool isFinished() const { return holders_.isEmpty() && runningMembers_ == 0; }
+    bool isFinished() const { return holders_.isEmpty() && !isRunning(); }
+    /// Whether a client may attach to it with GetActiveObject.
+    bool isRegistered() const { return runningObjects_.contains(path_); }
 
     /// The reply's values. Throws CallFailure, and whatever a member throws.
     QVariantList handle(const QDBusMessage& call);

@@ -151,15 +151,18 @@ TEST_F(BusCalls, ABadCallGetsAClearErrorAndChangesNothing) {
     EXPECT_EQ(client.get("tcpip_Address"), "127.0.0.1");
 }
 
-TEST_F(BusCalls, OnlyAHolderMayUseAnObject) {
+TEST_F(BusCalls, OnlyAHolderMayUseAnObjectThoughAnyoneMayBrowseIt) {
     open();
     RawClient stranger;
     stranger.object = client.object;
 
-    for (const QDBusMessage& reply : {stranger.call("execute_Command", {70, "1\t100.00\t", ""}),
-                                      stranger.put("language", 1), stranger.advise(), stranger.release(),
-                                      stranger.call("GetAll", {membersInterface}, propertiesInterface)})
+    for (const QDBusMessage& reply :
+         {stranger.call("execute_Command", {70, "1\t100.00\t", ""}), stranger.put("language", 1),
+          stranger.call("Get", {membersInterface, "codePage"}, propertiesInterface), stranger.advise(),
+          stranger.release(), stranger.call("GetAll", {"org.vexo.Object"}, propertiesInterface)})
         EXPECT_EQ(reply.errorName(), "org.freedesktop.DBus.Error.AccessDenied");
+    const QDBusMessage browsed = stranger.call("GetAll", {membersInterface}, propertiesInterface);
+    EXPECT_EQ(qdbus_cast<QVariantMap>(browsed.arguments().value(0)).value("codePage"), 1250U);
     EXPECT_TRUE(device.commands().isEmpty());
 
     stranger.object += "0";

@@ -38,6 +38,38 @@ TEST_F(BusLifetime, ObjectsAreIndependentAndTheEngineEndsWithTheLast) {
     EXPECT_TRUE(settings().contains("ComPort=4"));
 }
 
+TEST_F(BusLifetime, ASignalEndsTheEngineAsExitDoesWithTheSettingsSavedAndThePortFree) {
+    device.linkAsComPort(2);
+    for (const auto& [signal, baudRate] : {std::pair{SIGTERM, 19200}, std::pair{SIGHUP, 38400}}) {
+        RawClient client;
+        ASSERT_EQ(client.result("set_BehaviorOnOpenClose", {false, false, false, false, false}), 0);
+        ASSERT_EQ(client.result("set_RS232", {2, baudRate}), 0);
+        ASSERT_EQ(client.result("open_Connection"), 0) << "the port is free for the next engine";
+        const QByteArray setting = "BaudRate=" + QByteArray::number(baudRate);
+        ASSERT_FALSE(settings().contains(setting)) << "saved only when the object ends";
+
+        kill(static_cast<pid_t>(bus.enginePid()), signal);
+
+        EXPECT_TRUE(bus.engineEnds());
+        EXPECT_TRUE(settings().contains(setting)) << signal;
+    }
+}
+
+TEST_F(BusLifetime, ASecondSignalEndsTheEngineAtOnce) {
+    RawClient client;
+    client.advise();
+    client.onEvent = [](const QDBusMessage&) {};
+    client.send("set_RS232", {2, 19200});
+    ASSERT_TRUE(eventually([&] { return !client.events.isEmpty(); }));
+
+    // The object can't end while its member waits for the sink, and meanwhile the engine makes no other.
+    kill(static_cast<pid_t>(bus.enginePid()), SIGTERM);
+    ASSERT_TRUE(eventually([] { return !RawClient().obtain().errorName().isEmpty(); }));
+    bus.killEngine(SIGTERM);
+
+    EXPECT_FALSE(settings().contains("BaudRate=19200"));
+}
+
 TEST_F(BusLifetime, ACallerThatMeetsAnEndingEngineStillGetsAnObject) {
     RawClient client;
     for (int round = 0; round < 3; ++round) {

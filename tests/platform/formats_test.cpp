@@ -6,7 +6,7 @@ namespace {
 
 class Formats : public testing::Test {
 protected:
-    ~Formats() override { formatSettings() = {}; }
+    ~Formats() override { setFormatSettings({}); }
 
     static QString reread(const QString& text) {
         const std::optional<QDateTime> moment = parseDateTime(text);
@@ -28,7 +28,7 @@ TEST_F(Formats, RealsFollowTheDecimalSeparator) {
     for (const QString text : {"", "1,5", "nan", "inf", "1e999"})
         EXPECT_FALSE(parseReal(text)) << text;
 
-    formatSettings().DecimalSeparator = ',';
+    updateFormatSettings([](FormatSettings& formats) { formats.DecimalSeparator = ','; });
     EXPECT_EQ(parseReal(u" -1,5 "), -1.5);
     EXPECT_FALSE(parseReal(u"1.5"));
     EXPECT_EQ(formatReal(2.5), "2,5");
@@ -48,8 +48,10 @@ TEST_F(Formats, DatesAreReadInTheOrderOfTheShortFormat) {
     for (const QString text : {"", "12", "29.02.2023", "05-03-2024", "5.3.2024 24:00", "5.3.2024 noon"})
         EXPECT_EQ(reread(text), "refused") << text;
 
-    formatSettings().ShortDateFormat = "yyyy/mm/dd";
-    formatSettings().DateSeparator = '-';
+    updateFormatSettings([](FormatSettings& formats) {
+        formats.ShortDateFormat = "yyyy/mm/dd";
+        formats.DateSeparator = '-';
+    });
     EXPECT_EQ(reread("2024-03-05"), "2024-03-05 00:00:00.000");
 }
 

@@ -92,10 +92,10 @@ qint64 PrivateBus::enginePid() const {
     return running.isEmpty() ? 0 : running.last().toLongLong();
 }
 
-void PrivateBus::killEngine() {
+void PrivateBus::killEngine(int signal) {
     for (const QString& pid : runningEngines()) {
         killed_.append(pid);
-        kill(pid.toInt(), SIGKILL);
+        kill(pid.toInt(), signal);
     }
     EXPECT_TRUE(eventually([this] {
         return std::ranges::none_of(runningEngines(),

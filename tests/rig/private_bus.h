@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <csignal>
 #include <functional>
 
 namespace vexo::test {
@@ -29,8 +30,8 @@ public:
 
     /// Of the engine that the bus started last; 0 when that has ended or there was none.
     qint64 enginePid() const;
-    /// As a power cut would. Returns when the engine is gone.
-    void killEngine();
+    /// As a power cut would, or with another signal that must end it. Returns when the engine is gone.
+    void killEngine(int signal = SIGKILL);
     /// From now on the engine dies in the very write that would make a file larger than this.
     void killEngineOnceAFileReaches(qint64 size);
     [[nodiscard]] bool engineEnds() const;

@@ -21,7 +21,7 @@ ConnectedDevice::ConnectedDevice(TPacketFormat format)
 }
 
 ConnectedDevice::~ConnectedDevice() {
-    formatSettings() = {};
+    setFormatSettings({});
 }
 
 QStringList ConnectedDevice::sent() const {
@@ -54,7 +54,7 @@ int ScriptFixture::run(QString rows) {
     output.clear();
     boxes.clear();
     simulator.clearRecords();
-    formatSettings() = {};
+    setFormatSettings({});
     engine.stopOnError = true;
     engine.interruptExecution = false;
     const bool succeeded = engine.execute_Scrypt(rows.replace('|', '\n'));

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QSystemTrayIcon>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 namespace vexo {
@@ -94,6 +95,29 @@ TEST(MessageBoxes, AQuestionIsAnsweredYesOnlyByTheUser) {
             0, [&] { question.act(*qobject_cast<QMessageBox*>(QApplication::activeModalWidget())); });
         EXPECT_EQ(presentOnDisplay({.text = "Close the day?", .buttons = question.buttons}), question.answer);
     }
+}
+
+TEST(MessageBoxes, AnObjectsThreadHasTheMainThreadAskAndServesItsOwnCallsMeanwhile) {
+    const QThread* shownOn = nullptr;
+    const ScopedMessagePresenter presenter(onMainThread([&](const MessageBox&) {
+        shownOn = QThread::currentThread();
+        return MessageBox::Answer::Yes;
+    }));
+    MessageBox::Answer answer = MessageBox::Answer::Nobody;
+    bool servedMeanwhile = false;
+    const std::unique_ptr<QThread> asker(QThread::create([&] {
+        QObject call;
+        QMetaObject::invokeMethod(
+            &call, [&] { servedMeanwhile = true; }, Qt::QueuedConnection);
+        answer = showMessageBox({.text = "Close the day?", .buttons = MessageBox::Buttons::YesNoDefaultNo});
+    }));
+
+    asker->start();
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return asker->isFinished(); }));
+    EXPECT_EQ(shownOn, QThread::currentThread());
+    EXPECT_EQ(answer, MessageBox::Answer::Yes);
+    EXPECT_TRUE(servedMeanwhile);
 }
 
 } // namespace

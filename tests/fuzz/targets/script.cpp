@@ -41,7 +41,7 @@ private:
         engine.processMessages = [&] { engine.interruptExecution = ++steps > rowLimit; };
 
         const bool succeeded = (engine.*operation)(rows);
-        formatSettings() = {};
+        setFormatSettings({});
         require(succeeded || errors_.LastErrorCode() != err::none, "a failure leaves a code");
     }
 

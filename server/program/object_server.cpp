@@ -1,0 +1,96 @@
+#include "server/program/object_server.h"
+
+#include "platform/automation/bus.h"
+#include "server/program/call_failure.h"
+
+#include <QCoreApplication>
+#include <QDBusObjectPath>
+
+namespace vexo {
+
+ObjectServer::ObjectServer(const QDBusConnection& bus, QString path, RunningObjectTable& runningObjects)
+    : bus_(bus), path_(std::move(path)), runningObjects_(runningObjects) {}
+
+ObjectServer::~ObjectServer() = default;
+
+void ObjectServer::create(const QDBusMessage& call) {
+    object_ = std::make_unique<ServedObject>(bus_, path_, runningObjects_);
+    const QDBusMessage reply = replyTo(call, [&] {
+        object_->create(call.service());
+        return QVariantList{QVariant::fromValue(QDBusObjectPath(path_))};
+    });
+    endWhenFinished();
+    send(call, reply);
+}
+
+void ObjectServer::attach(const QDBusMessage& call) {
+    send(call, replyTo(call, [&]() -> QVariantList {
+             if (!object_ || !object_->isRegistered())
+                 throw CallFailure{.name = automation::notRunningError,
+                                   .text = "No object is registered as running."};
+             object_->addHolder(call.service());
+             return {QVariant::fromValue(QDBusObjectPath(path_))};
+         }));
+}
+
+void ObjectServer::releaseClient(const QString& client) {
+    calls_.forget(client);
+    if (object_)
+        object_->removeHolder(client);
+    endWhenFinished();
+}
+
+void ObjectServer::cancel() {
+    if (object_)
+        object_->cancel();
+}
+
+void ObjectServer::end() {
+    ending_ = true;
+    cancel();
+    endWhenFinished();
+}
+
+void ObjectServer::answerTheRest() {
+    QCoreApplication::sendPostedEvents(this);
+    calls_.flush();
+}
+
+void ObjectServer::serve(const QDBusMessage& call) {
+    const QDBusMessage reply = replyTo(call, [&] {
+        if (!object_)
+            failCall(QDBusError::UnknownObject, QString("There is no object %1.").arg(path_));
+        return object_->handle(call);
+    });
+    // When Release returns, the port is free and the settings are saved.
+    endWhenFinished();
+    send(call, reply);
+}
+
+void ObjectServer::refuseAsTooDeep(const QDBusMessage& call) {
+    send(call, call.createErrorReply(QDBusError::LimitsExceeded, "Too many calls are nested in each other."));
+}
+
+void ObjectServer::refuseAsTooLate(const QDBusMessage& call) {
+    send(call, call.createErrorReply(automation::tooLateError,
+                                     QString("The call could not start within %1 seconds, so it was not run.")
+                                         .arg(CallQueue::patience.count())));
+}
+
+bool ObjectServer::hasSinkOf(const QString& client) const {
+    return object_ && object_->hasSinkOf(client);
+}
+
+void ObjectServer::send(const QDBusMessage& call, const QDBusMessage& reply) {
+    if (call.isReplyRequired())
+        bus_.send(reply);
+}
+
+void ObjectServer::endWhenFinished() {
+    if (object_ && (object_->isFinished() || (ending_ && !object_->isRunning())))
+        object_.reset();
+    if (!object_)
+        Q_EMIT ended();
+}
+
+} // namespace vexo

@@ -1,0 +1,60 @@
+// What serves one automation object on its own thread: its calls, in the order that its call queue
+// decides, and the object's life from creation to end.
+#pragma once
+
+#include "server/program/call_queue.h"
+#include "server/program/served_object.h"
+
+#include <QDBusConnection>
+#include <QObject>
+
+#include <memory>
+
+namespace vexo {
+
+/// Everything here runs on the object's thread, which creates the server; the main thread reaches it only
+/// through queued calls. Replies go out from here.
+class ObjectServer final : public QObject, private CallQueue::Server {
+    Q_OBJECT
+
+public:
+    ObjectServer(const QDBusConnection& bus, QString path, RunningObjectTable& runningObjects);
+    ~ObjectServer() override;
+    Q_DISABLE_COPY_MOVE(ObjectServer)
+
+    /// Answers CreateInstance with the path, once the object is built.
+    void create(const QDBusMessage& call);
+    void add(const QDBusMessage& call, QDeadlineTimer lastStart) { calls_.add(call, lastStart); }
+    /// Answers GetActiveObject: the caller becomes a holder while the object is registered.
+    void attach(const QDBusMessage& call);
+    /// A client that has left the bus.
+    void releaseClient(const QString& client);
+    /// Stops the script or loop that the object is running, if any.
+    void cancel();
+    /// Ends the object, whoever holds it, as soon as none of its members is running.
+    void end();
+    /// Answers what was sent to the object before it ended, as calls for an object that is gone.
+    void answerTheRest();
+
+Q_SIGNALS:
+    /// The object has been destroyed; calls that come later find none.
+    void ended();
+
+private:
+    void serve(const QDBusMessage& call) override;
+    void refuseAsTooDeep(const QDBusMessage& call) override;
+    void refuseAsTooLate(const QDBusMessage& call) override;
+    bool hasSinkOf(const QString& client) const override;
+
+    void send(const QDBusMessage& call, const QDBusMessage& reply);
+    void endWhenFinished();
+
+    QDBusConnection bus_;
+    QString path_;
+    RunningObjectTable& runningObjects_;
+    std::unique_ptr<ServedObject> object_;
+    CallQueue calls_{*this};
+    bool ending_ = false;
+};
+
+} // namespace vexo

@@ -1,0 +1,85 @@
+// Each object is served on a thread of its own, so that no client waits for another client's device.
+#include "platform/automation/bus.h"
+#include "tests/end_to_end/raw_client.h"
+#include "tests/rig/rig.h"
+#include "tests/support/testing.h"
+
+namespace vexo::test {
+namespace {
+
+const QString openReceipt = "1\t7362\t1\t";
+const QString sale = "Milk\t1\t5.50\t1.000\t\t\t0\tbuc\t";
+
+class BusObjects : public testing::Test, protected Rig {
+protected:
+    static void open(RawClient& client, sim::Simulator& device) {
+        ASSERT_EQ(client.result("set_TCPIP", {"127.0.0.1", QVariant::fromValue(device.listen())}), 0);
+        ASSERT_EQ(client.result("open_Connection"), 0);
+        device.clearRecords();
+    }
+
+    /// A member that goes on until the test lets the device answer, once the device has it.
+    static QDBusPendingCall sendHeld(RawClient& client, const sim::Hold& hold) {
+        const QDBusPendingCall call = client.send("execute_Command", {62, "", ""});
+        EXPECT_TRUE(eventually([&] { return hold.reached(); }));
+        return call;
+    }
+};
+
+TEST_F(BusObjects, OneObjectsLongMemberHoldsUpNoOtherObject) {
+    sim::Simulator otherDevice;
+    RawClient seller;
+    RawClient other;
+    open(seller, device);
+    open(other, otherDevice);
+    sim::Hold hold = otherDevice.next(62).hold();
+    const QDBusPendingCall held = sendHeld(other, hold);
+
+    const QDBusPendingCall opened = seller.send("execute_Command", {48, openReceipt, ""});
+    const QDBusPendingCall sold = seller.send("execute_Command", {49, sale, ""});
+    ASSERT_TRUE(eventually([&] { return sold.isFinished(); }));
+    EXPECT_EQ(opened.reply().arguments().value(0), 0);
+    EXPECT_EQ(sold.reply().arguments().value(0), 0);
+    EXPECT_FALSE(held.isFinished());
+    const QList<int> sent = device.commands();
+    EXPECT_EQ(sent, (QList<int>{48, 49}));
+
+    hold.release();
+    EXPECT_EQ(replyTo(held).arguments().value(0), 0);
+    EXPECT_EQ(device.commands(), sent) << "nothing of the seller's runs late";
+    EXPECT_EQ(otherDevice.commands(), QList<int>{62});
+}
+
+TEST_F(BusObjects, ACallThatCouldNotStartInTimeIsRefusedAndNotRun) {
+    RawClient client;
+    open(client, device);
+    const QVariant start = client.get("zRange_StartValue");
+    // Without a sink nothing interrupts the walk, and the calls that come meanwhile wait for it.
+    client.put("DocumentNumber_EndValue", 9'999'999);
+    const QDBusPendingCall walk = client.send("get_Documents_ByNumbersRange", {0});
+    ASSERT_TRUE(eventually([&] { return !device.commands().isEmpty(); }));
+    device.setRecording(false);
+    const QDBusPendingCall late = client.sendPut("zRange_StartValue", start.toInt() + 1);
+    // The engine takes a client's calls in the order they were sent, so by now it has the late one.
+    ASSERT_EQ(client.call("Introspect", {}, "org.freedesktop.DBus.Introspectable").errorName(), "");
+
+    // Sent after the late call arrived, this one gives up more than 25 s after it: Qt's timers may ring up
+    // to 5 % early.
+    constexpr int beyondPatience = 28'000;
+    const QDBusConnection impatient = automation::openSessionBus();
+    const QDBusPendingCall givenUp =
+        impatient.asyncCall(QDBusMessage::createMethodCall(automation::serviceName, client.object,
+                                                           membersInterface, "cancel_Loop"),
+                            beyondPatience);
+    ASSERT_TRUE(eventually([&] { return givenUp.isFinished(); }));
+    ASSERT_EQ(givenUp.reply().errorName(), "org.freedesktop.DBus.Error.NoReply");
+    EXPECT_FALSE(walk.isFinished());
+
+    device.hangUp();
+    EXPECT_NE(replyTo(walk).arguments().value(0), 0);
+    EXPECT_EQ(replyTo(late).errorName(), "org.vexo.Error.TooLate");
+    EXPECT_EQ(client.get("zRange_StartValue"), start) << "refused, so not run; a call in time runs";
+}
+
+} // namespace
+} // namespace vexo::test
