@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstring>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -36,16 +37,20 @@ QStringList makeSpecialFiles(const QString& folder) {
     QDir().mkpath(folder);
     const QDir dir(folder);
     const auto path = [&](const char* name) { return QFile::encodeName(dir.filePath(name)); };
-    constexpr unsigned nullMajor = 1;
-    constexpr unsigned nullMinor = 3;
-    const bool made = ::mkfifo(path("fifo.txt"), 0600) == 0 && makeSocket(path("socket.txt")) &&
-                      dir.mkdir("folder.txt") &&
-                      ::mknod(path("device.txt"), S_IFCHR | 0600, makedev(nullMajor, nullMinor)) == 0;
-    if (!made)
+    if (::mkfifo(path("fifo.txt"), 0600) != 0 || !makeSocket(path("socket.txt")) || !dir.mkdir("folder.txt"))
         ADD_FAILURE() << "Can't create the special files in " << folder.toStdString() << ": "
                       << std::strerror(errno);
-    return {dir.filePath("fifo.txt"), dir.filePath("socket.txt"), dir.filePath("folder.txt"),
-            dir.filePath("device.txt")};
+    QStringList paths{dir.filePath("fifo.txt"), dir.filePath("socket.txt"), dir.filePath("folder.txt")};
+
+    // Only the superuser may make a device node; for anyone else the other kinds have to do.
+    constexpr unsigned nullMajor = 1;
+    constexpr unsigned nullMinor = 3;
+    if (::mknod(path("device.txt"), S_IFCHR | 0600, makedev(nullMajor, nullMinor)) == 0)
+        paths += dir.filePath("device.txt");
+    else if (errno != EPERM)
+        ADD_FAILURE() << "Can't create a device node in " << folder.toStdString() << ": "
+                      << std::strerror(errno);
+    return paths;
 }
 
 QString kindOf(const QString& path) {
