@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QSysInfo>
+#include <QThread>
 #include <QVersionNumber>
 
 #include <vector>
@@ -36,12 +37,28 @@ QString kernelVersion() {
     return QString::number(QVersionNumber::fromString(QSysInfo::kernelVersion()).segmentAt(segment));
 }
 
+/// The screens belong to the main thread, which never waits for an object's thread, so asking it is safe.
+QRectF availableArea() {
+    QRectF area;
+    const auto read = [&area] {
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            area = screen->availableGeometry();
+    };
+    QCoreApplication* const application = QCoreApplication::instance();
+    if (!qobject_cast<QGuiApplication*>(application))
+        return area;
+    if (QThread::currentThread() == application->thread())
+        read();
+    else
+        QMetaObject::invokeMethod(application, read, Qt::BlockingQueuedConnection);
+    return area;
+}
+
 /// The right and bottom edges lie just outside the area.
 template <qreal (QRectF::*edge)() const>
 QString workArea() {
-    const bool hasScreen = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
-    const QScreen* screen = hasScreen ? QGuiApplication::primaryScreen() : nullptr;
-    return screen ? QString::number(qRound((QRectF(screen->availableGeometry()).*edge)())) : QString();
+    const QRectF area = availableArea();
+    return area.isNull() ? QString() : QString::number(qRound((area.*edge)()));
 }
 
 template <quint64 MemoryFacts::*... amounts>

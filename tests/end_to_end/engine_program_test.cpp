@@ -139,6 +139,8 @@ TEST(EngineProgram, ServesWithoutWindowsWhenTheDisplayIsDead) {
 
     EXPECT_EQ(rig.engine.execute_Script_V1(client::TScriptType::KS, "^Change the paper"), 0);
     EXPECT_TRUE(rig.bus.engineOutput().contains("Change the paper"));
+    // The object's thread has the main thread read the screen that the engine fell back on.
+    EXPECT_GT(rig.engine.get_SystemInfo("System.WorkArea.Right").toInt(), 0);
 }
 
 TEST(EngineProgram, SaysSoWhenThereIsNoBus) {
