@@ -5,7 +5,7 @@
 
 namespace vexo {
 
-TCFD_VEXO::TCFD_VEXO(automation::Host& host) : host_(host) {
+TCFD_VEXO::TCFD_VEXO(automation::Host& host) : host_(host), state_{.cancelLoop = host.stopRequest()} {
     if (driver().dm.settings.RegisterActiveObject_OnStart) {
         host_.acceptSeveralSinks();
         host_.register_ActiveObject();

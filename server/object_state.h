@@ -4,6 +4,8 @@
 #include "device/device_information.h"
 #include "server/journal/selection.h"
 
+#include <atomic>
+
 namespace vexo {
 
 struct ObjectState {
@@ -16,8 +18,9 @@ struct ObjectState {
     /// Whether a failed command fires OnError. Operations that expect failures, and report their own
     /// outcome, clear it while they run.
     bool sendOnError = true;
-    /// The request of cancel_Loop. A loop clears it when it starts and tests it before each step.
-    bool cancelLoop = false;
+    /// The request of cancel_Loop, which the host may also make from another thread. A loop clears it when
+    /// it starts and tests it before each step.
+    std::atomic<bool>& cancelLoop;
     JournalSelection journal;
 };
 

@@ -5,6 +5,7 @@
 
 #include <QVariantList>
 
+#include <atomic>
 #include <functional>
 
 namespace vexo::automation {
@@ -33,8 +34,17 @@ public:
 
     virtual bool hasSinks() const = 0;
 
+    /// The request that stops the object's running loop. A host that runs the object on a thread of its
+    /// own lets other threads make it at any time.
+    virtual std::atomic<bool>& stopRequest() {
+        return stopRequest_;
+    }
+
 protected:
     virtual void deliver(const QString& event, const QVariantList& arguments) = 0;
+
+private:
+    std::atomic<bool> stopRequest_ = false;
 };
 
 } // namespace vexo::automation

@@ -1,5 +1,7 @@
 #include "server/program/call_queue.h"
 
+#include "platform/automation/bus.h"
+
 #include <algorithm>
 
 using namespace std::chrono_literals;
@@ -20,6 +22,12 @@ constexpr auto timeToUnwind = 2s;
 
 } // namespace
 
+QDBusMessage tooLateReply(const QDBusMessage& call) {
+    return call.createErrorReply(automation::tooLateError,
+                                 QString("The call could not start within %1 seconds, so it was not run.")
+                                     .arg(CallQueue::patience.count()));
+}
+
 CallQueue::CallQueue(Server& server) : server_(server) {
     retry_.setSingleShot(true);
     // Queued, since Qt never fires a timer again while its handler is still running.
@@ -27,13 +35,19 @@ CallQueue::CallQueue(Server& server) : server_(server) {
         &retry_, [this] { runDueCalls(); }, Qt::QueuedConnection);
 }
 
-void CallQueue::add(const QDBusMessage& call, QDeadlineTimer lastStart) {
-    waiting_[call.service()].push_back({.call = call, .lastStart = lastStart, .number = ++added_});
+void CallQueue::add(const std::shared_ptr<CallTicket>& ticket, QDeadlineTimer lastStart) {
+    waiting_[ticket->call().service()].push_back(
+        {.ticket = ticket, .lastStart = lastStart, .number = ++added_});
     runDueCalls();
 }
 
 void CallQueue::forget(const QString& client) {
-    waiting_.erase(client);
+    const auto line = waiting_.find(client);
+    if (line == waiting_.end())
+        return;
+    for (const Waiting& waiting : line->second)
+        waiting.ticket->claim();
+    waiting_.erase(line);
 }
 
 void CallQueue::flush() {
@@ -45,12 +59,16 @@ void CallQueue::runDueCalls() {
     // Calls that arrive meanwhile are left to the next round, or the member below would never go on.
     const quint64 newest = added_;
     while (const std::optional<Waiting> due = takeOldestDue(newest)) {
+        const QDBusMessage& call = due->ticket->call();
+        if (!due->ticket->claim())
+            continue;
         if (due->lastStart.hasExpired())
-            server_.refuseAsTooLate(due->call);
-        else if (nestsTooDeeply(due->call.service()))
-            server_.refuseAsTooDeep(due->call);
+            server_.refuse(call, tooLateReply(call));
+        else if (nestsTooDeeply(call.service()))
+            server_.refuse(call, call.createErrorReply(QDBusError::LimitsExceeded,
+                                                       "Too many calls are nested in each other."));
         else
-            run(due->call);
+            run(call);
     }
     if (!waiting_.empty() && (running_.empty() || !retry_.isActive()))
         retry_.start(running_.empty() ? 0ms : retryInterval);

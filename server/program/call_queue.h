@@ -6,19 +6,41 @@
 //  - the others take their turn after it, unless it proves to be a long one;
 //  - nesting is limited, and each client's calls start in the order they were sent;
 //  - a call that could not start within the bus's default time-out is refused: its caller has most likely
-//    given up on it and may already be trying again.
+//    given up on it and may already be trying again. The main thread refuses it then, since the object's
+//    thread may still be busy.
 #pragma once
 
 #include <QDBusMessage>
 #include <QDeadlineTimer>
 #include <QTimer>
 
+#include <atomic>
 #include <deque>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace vexo {
+
+/// A call on its way to its object, shared by the main thread and the object's thread. Whoever claims it
+/// first answers it: the object's thread, to run it, or the main thread, to refuse it as too late.
+class CallTicket {
+public:
+    explicit CallTicket(QDBusMessage call) : call_(std::move(call)) {}
+
+    const QDBusMessage& call() const { return call_; }
+    /// True for the first that asks, only.
+    bool claim() { return !claimed_.test_and_set(); }
+    bool isClaimed() const { return claimed_.test(); }
+
+private:
+    const QDBusMessage call_;
+    std::atomic_flag claimed_;
+};
+
+/// What a caller gets for a call that could not start in time.
+QDBusMessage tooLateReply(const QDBusMessage& call);
 
 class CallQueue {
 public:
@@ -27,8 +49,8 @@ public:
         virtual ~Server() = default;
         /// Runs the call and replies; never throws.
         virtual void serve(const QDBusMessage& call) = 0;
-        virtual void refuseAsTooDeep(const QDBusMessage& call) = 0;
-        virtual void refuseAsTooLate(const QDBusMessage& call) = 0;
+        /// Sends the error reply, unless the call asks for none.
+        virtual void refuse(const QDBusMessage& call, const QDBusMessage& reply) = 0;
         virtual bool hasSinkOf(const QString& client) const = 0;
     };
 
@@ -37,8 +59,8 @@ public:
 
     explicit CallQueue(Server& server);
 
-    /// `lastStart` is the call's arrival plus `patience`.
-    void add(const QDBusMessage& call, QDeadlineTimer lastStart);
+    /// `lastStart` is the call's arrival plus `patience`. A call that is claimed already is passed over.
+    void add(const std::shared_ptr<CallTicket>& ticket, QDeadlineTimer lastStart);
     /// Drops the calls of a client that has left, as far as they have not started.
     void forget(const QString& client);
     /// Runs every waiting call now. For an object that has ended, whose calls then fail at once.
@@ -46,7 +68,7 @@ public:
 
 private:
     struct Waiting {
-        QDBusMessage call;
+        std::shared_ptr<CallTicket> ticket;
         QDeadlineTimer lastStart;
         quint64 number;
     };

@@ -25,6 +25,9 @@ constexpr auto waitForNextObject = 300ms;
 EngineService::EngineService(const QDBusConnection& bus, Lifetime lifetime) : bus_(bus), lifetime_(lifetime) {
     // Qt remembers the program's path at its first use, without a lock, and every object's thread reads it.
     QCoreApplication::applicationFilePath();
+    tooLate_.setSingleShot(true);
+    tooLate_.setTimerType(Qt::PreciseTimer);
+    tooLate_.callOnTimeout([this] { refuseLateCalls(); });
     unused_.setSingleShot(true);
     if (lifetime_ == Lifetime::UntilLastObject)
         unused_.callOnTimeout([this] { retireIfUnused(); });
@@ -58,8 +61,11 @@ bool EngineService::start() {
 }
 
 void EngineService::exit() {
-    for (const auto& [path, object] : objects_)
+    for (const auto& [path, object] : objects_) {
+        // A loop that serves no calls sees this before its next step.
+        object->control().stopRequest = true;
         object->post([](ObjectServer& server) { server.cancel(); });
+    }
     QCoreApplication::exit();
 }
 
@@ -83,15 +89,50 @@ bool EngineService::handleMessage(const QDBusMessage& call, const QDBusConnectio
     if (introspects && (call.path() == factoryPath || object != objects_.end()))
         return false;
 
-    if (object != objects_.end() &&
-        object->second->post([call, lastStart](ObjectServer& server) { server.add(call, lastStart); }))
-        return true;
+    if (object != objects_.end()) {
+        stopOnRequest(call, *object->second);
+        auto ticket = std::make_shared<CallTicket>(call);
+        if (object->second->post(
+                [ticket, lastStart](ObjectServer& server) { server.add(ticket, lastStart); })) {
+            watch(ticket, lastStart);
+            return true;
+        }
+    }
     if (call.path() == factoryPath)
         handleFactoryCall(call);
     else
         bus_.send(call.createErrorReply(QDBusError::UnknownObject,
                                         QString("There is no object %1.").arg(call.path())));
     return true;
+}
+
+void EngineService::stopOnRequest(const QDBusMessage& call, ObjectThread& object) const {
+    // The call itself still takes its turn, and then cancels a script as well.
+    if (call.member() == "cancel_Loop" && isFor(call, membersInterface) &&
+        object.control().holds(call.service()))
+        object.control().stopRequest = true;
+}
+
+void EngineService::watch(const std::shared_ptr<CallTicket>& ticket, QDeadlineTimer lastStart) {
+    // Most calls have started by the time the next arrives.
+    while (!waiting_.empty() && waiting_.front().ticket->isClaimed())
+        waiting_.pop_front();
+    waiting_.push_back({.ticket = ticket, .lastStart = lastStart});
+    if (!tooLate_.isActive())
+        refuseLateCalls();
+}
+
+void EngineService::refuseLateCalls() {
+    while (!waiting_.empty() &&
+           (waiting_.front().ticket->isClaimed() || waiting_.front().lastStart.hasExpired())) {
+        const std::shared_ptr<CallTicket> ticket = std::move(waiting_.front().ticket);
+        waiting_.pop_front();
+        if (ticket->claim() && ticket->call().isReplyRequired())
+            bus_.send(tooLateReply(ticket->call()));
+    }
+    if (!waiting_.empty())
+        tooLate_.start(std::chrono::ceil<std::chrono::milliseconds>(
+            waiting_.front().lastStart.remainingTimeAsDuration()));
 }
 
 void EngineService::handleFactoryCall(const QDBusMessage& call) {
@@ -124,11 +165,11 @@ void EngineService::createInstance(const QDBusMessage& call) {
     // With the process in it, a path from an engine that has died never names an object of the next.
     const QString path =
         QString("%1/Object_%2_%3").arg(factoryPath).arg(QCoreApplication::applicationPid()).arg(++created_);
-    auto& object = objects_[path];
-    object = std::make_unique<ObjectThread>(bus_, path, runningObjects_, this,
-                                            [this, path] { objectEnded(path); });
+    auto object = std::make_unique<ObjectThread>(bus_, path, runningObjects_, this,
+                                                 [this, path] { objectEnded(path); });
     // Its constructor may show a message box, for which the main thread must not wait.
     object->post([call](ObjectServer& server) { server.create(call); });
+    objects_.emplace(path, std::move(object));
 }
 
 void EngineService::attachToActiveObject(const QDBusMessage& call) {
@@ -140,8 +181,15 @@ void EngineService::attachToActiveObject(const QDBusMessage& call) {
 }
 
 void EngineService::releaseClient(const QString& client) {
-    for (const auto& [path, object] : objects_)
+    for (const auto& [path, object] : objects_) {
+        // The object learns it when its running member lets it; a loop that serves no calls may not.
+        if (object->isAbandonedOnceGone(client))
+            QTimer::singleShot(graceWhenAbandoned, this, [this, path] {
+                if (const auto abandoned = objects_.find(path); abandoned != objects_.end())
+                    abandoned->second->control().stopRequest = true;
+            });
         object->post([client](ObjectServer& server) { server.releaseClient(client); });
+    }
 }
 
 void EngineService::objectEnded(const QString& path) {

@@ -2,12 +2,16 @@
 // main thread, which never waits for an object: each object has a thread of its own (ObjectThread), to
 // which the service passes the calls for it, stamped with their arrival. The table of objects and the
 // watch on clients that leave stay on the main thread; the running-object table has a lock of its own.
+// What must reach an object at once, while its thread may be busy in a loop, goes through the object's
+// control: the request to stop the loop, and the refusal of a call that has waited too long.
 #pragma once
 
 #include "server/program/object_thread.h"
 
 #include <QDBusVirtualObject>
 #include <QTimer>
+
+#include <deque>
 
 namespace vexo {
 
@@ -37,6 +41,15 @@ private Q_SLOTS:
     void releaseClient(const QString& client);
 
 private:
+    struct Waiting {
+        std::shared_ptr<CallTicket> ticket;
+        QDeadlineTimer lastStart;
+    };
+
+    /// Stops a loop on the spot for a holder's cancel_Loop.
+    void stopOnRequest(const QDBusMessage& call, ObjectThread& object) const;
+    void watch(const std::shared_ptr<CallTicket>& ticket, QDeadlineTimer lastStart);
+    void refuseLateCalls();
     void handleFactoryCall(const QDBusMessage& call);
     void createInstance(const QDBusMessage& call);
     void attachToActiveObject(const QDBusMessage& call);
@@ -50,6 +63,9 @@ private:
     quint64 created_ = 0;
     RunningObjectTable runningObjects_;
     std::map<QString, std::unique_ptr<ObjectThread>> objects_;
+    /// The calls passed to the objects, in order of arrival, as far as they may still wait to start.
+    std::deque<Waiting> waiting_;
+    QTimer tooLate_;
     QTimer unused_;
 };
 

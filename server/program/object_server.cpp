@@ -8,13 +8,14 @@
 
 namespace vexo {
 
-ObjectServer::ObjectServer(const QDBusConnection& bus, QString path, RunningObjectTable& runningObjects)
-    : bus_(bus), path_(std::move(path)), runningObjects_(runningObjects) {}
+ObjectServer::ObjectServer(const QDBusConnection& bus, QString path, RunningObjectTable& runningObjects,
+                           ObjectControl& control)
+    : bus_(bus), path_(std::move(path)), runningObjects_(runningObjects), control_(control) {}
 
 ObjectServer::~ObjectServer() = default;
 
 void ObjectServer::create(const QDBusMessage& call) {
-    object_ = std::make_unique<ServedObject>(bus_, path_, runningObjects_);
+    object_ = std::make_unique<ServedObject>(bus_, path_, runningObjects_, control_);
     const QDBusMessage reply = replyTo(call, [&] {
         object_->create(call.service());
         return QVariantList{QVariant::fromValue(QDBusObjectPath(path_))};
@@ -65,16 +66,6 @@ void ObjectServer::serve(const QDBusMessage& call) {
     // When Release returns, the port is free and the settings are saved.
     endWhenFinished();
     send(call, reply);
-}
-
-void ObjectServer::refuseAsTooDeep(const QDBusMessage& call) {
-    send(call, call.createErrorReply(QDBusError::LimitsExceeded, "Too many calls are nested in each other."));
-}
-
-void ObjectServer::refuseAsTooLate(const QDBusMessage& call) {
-    send(call, call.createErrorReply(automation::tooLateError,
-                                     QString("The call could not start within %1 seconds, so it was not run.")
-                                         .arg(CallQueue::patience.count())));
 }
 
 bool ObjectServer::hasSinkOf(const QString& client) const {

@@ -18,13 +18,16 @@ class ObjectServer final : public QObject, private CallQueue::Server {
     Q_OBJECT
 
 public:
-    ObjectServer(const QDBusConnection& bus, QString path, RunningObjectTable& runningObjects);
+    ObjectServer(const QDBusConnection& bus, QString path, RunningObjectTable& runningObjects,
+                 ObjectControl& control);
     ~ObjectServer() override;
     Q_DISABLE_COPY_MOVE(ObjectServer)
 
     /// Answers CreateInstance with the path, once the object is built.
     void create(const QDBusMessage& call);
-    void add(const QDBusMessage& call, QDeadlineTimer lastStart) { calls_.add(call, lastStart); }
+    void add(const std::shared_ptr<CallTicket>& ticket, QDeadlineTimer lastStart) {
+        calls_.add(ticket, lastStart);
+    }
     /// Answers GetActiveObject: the caller becomes a holder while the object is registered.
     void attach(const QDBusMessage& call);
     /// A client that has left the bus.
@@ -42,8 +45,7 @@ Q_SIGNALS:
 
 private:
     void serve(const QDBusMessage& call) override;
-    void refuseAsTooDeep(const QDBusMessage& call) override;
-    void refuseAsTooLate(const QDBusMessage& call) override;
+    void refuse(const QDBusMessage& call, const QDBusMessage& reply) override { send(call, reply); }
     bool hasSinkOf(const QString& client) const override;
 
     void send(const QDBusMessage& call, const QDBusMessage& reply);
@@ -52,6 +54,7 @@ private:
     QDBusConnection bus_;
     QString path_;
     RunningObjectTable& runningObjects_;
+    ObjectControl& control_;
     std::unique_ptr<ServedObject> object_;
     CallQueue calls_{*this};
     bool ending_ = false;

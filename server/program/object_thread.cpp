@@ -1,5 +1,7 @@
 #include "server/program/object_thread.h"
 
+#include "server/program/call_failure.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
 
@@ -12,10 +14,14 @@ ObjectThread::ObjectThread(const QDBusConnection& bus, const QString& path,
           QThread::create([=, this, &runningObjects] { run(bus, path, runningObjects, context, onEnd); })) {
     thread_->setObjectName(path.section('/', -1));
     thread_->start();
+    // A task limit of the user's or of the session's has been reached, or memory is short.
+    if (!thread_->isRunning())
+        throw CallFailure{.name = QDBusError::errorString(QDBusError::LimitsExceeded),
+                          .text = "The system would start no thread for the new object: too many tasks are "
+                                  "running, or memory is short."};
     std::unique_lock lock(mutex_);
     started_.wait(lock, [this] { return server_ || ended_; });
 }
-
 ObjectThread::~ObjectThread() {
     end();
     // The object may still need the main thread meanwhile, for a message box.
@@ -26,7 +32,7 @@ ObjectThread::~ObjectThread() {
 
 void ObjectThread::run(const QDBusConnection& bus, const QString& path, RunningObjectTable& runningObjects,
                        QObject* context, const std::function<void()>& onEnd) {
-    ObjectServer server(bus, path, runningObjects);
+    ObjectServer server(bus, path, runningObjects, control_);
     QEventLoop loop;
     QObject::connect(&server, &ObjectServer::ended, &loop, &QEventLoop::quit);
     {
@@ -53,6 +59,13 @@ bool ObjectThread::post(std::function<void(ObjectServer&)> task) {
     QMetaObject::invokeMethod(
         server, [server, task = std::move(task)] { task(*server); }, Qt::QueuedConnection);
     return true;
+}
+
+bool ObjectThread::isAbandonedOnceGone(const QString& client) {
+    if (!control_.holds(client))
+        return false;
+    gone_.insert(client);
+    return control_.isHeldOnlyBy(gone_);
 }
 
 void ObjectThread::end() {

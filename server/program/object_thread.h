@@ -16,6 +16,7 @@ namespace vexo {
 class ObjectThread {
 public:
     /// Starts the thread, with its server; `onEnd` runs on the calling thread once the object has ended.
+    /// Throws CallFailure when the system starts no thread.
     ObjectThread(const QDBusConnection& bus, const QString& path, RunningObjectTable& runningObjects,
                  QObject* context, const std::function<void()>& onEnd);
     /// Ends the object if it hasn't ended, and returns when its thread has.
@@ -30,10 +31,18 @@ public:
     /// The object has been destroyed, so the destructor won't wait for it.
     bool hasEnded() const { return ended_; }
 
+    ObjectControl& control() { return control_; }
+    /// For the calling thread, which must be the one that made this: a client has left the bus. True when
+    /// all that held the object have.
+    bool isAbandonedOnceGone(const QString& client);
+
 private:
     void run(const QDBusConnection& bus, const QString& path, RunningObjectTable& runningObjects,
              QObject* context, const std::function<void()>& onEnd);
 
+    ObjectControl control_;
+    /// Holders that have left, as far as the calling thread knows.
+    QSet<QString> gone_;
     std::mutex mutex_;
     std::condition_variable started_;
     /// Null before the thread has made it and after the object has ended.

@@ -11,10 +11,6 @@
 namespace vexo {
 namespace {
 
-/// How long a member may go on after its object's last holder has left: enough to finish a receipt, while
-/// an endless script doesn't keep the port and the engine for ever.
-constexpr std::chrono::seconds graceWhenAbandoned{5};
-
 /// A bus browser holds no reference. What GetAll reads of the members disturbs nothing, so like
 /// introspection it is open to all.
 bool browses(const QDBusMessage& call) {
@@ -24,8 +20,9 @@ bool browses(const QDBusMessage& call) {
 
 } // namespace
 
-ServedObject::ServedObject(const QDBusConnection& bus, QString path, RunningObjectTable& runningObjects)
-    : path_(std::move(path)), runningObjects_(runningObjects), connectionPoint_(bus) {
+ServedObject::ServedObject(const QDBusConnection& bus, QString path, RunningObjectTable& runningObjects,
+                           ObjectControl& control)
+    : path_(std::move(path)), runningObjects_(runningObjects), control_(control), connectionPoint_(bus) {
     abandoned_.callOnTimeout([this] { cancel(); });
 }
 
@@ -40,7 +37,7 @@ void ServedObject::create(const QString& client) {
         try {
             object_ = std::make_unique<TCFD_VEXO>(*this);
         } catch (...) {
-            holders_.clear();
+            control_.releaseAll();
             throw;
         }
         return QVariantList();
@@ -48,17 +45,17 @@ void ServedObject::create(const QString& client) {
 }
 
 void ServedObject::removeHolder(const QString& client) {
-    if (!holders_.remove(client))
+    if (!control_.release(client))
         return;
     connectionPoint_.dropSinksOf(client);
-    if (holders_.isEmpty()) {
+    if (!control_.isHeld()) {
         revokeActiveObject();
         abandoned_.start(graceWhenAbandoned);
     }
 }
 
 QVariantList ServedObject::handle(const QDBusMessage& call) {
-    if (!holders_.contains(call.service()) && !browses(call))
+    if (!control_.holds(call.service()) && !browses(call))
         failCall(QDBusError::AccessDenied, "The caller holds no reference to this object.");
     // Its constructor may show a message box, while the engine serves calls that a stranger sent to a
     // guessed path.
@@ -117,7 +114,7 @@ void ServedObject::cancel() {
 }
 
 void ServedObject::register_ActiveObject() {
-    if (!holders_.isEmpty())
+    if (control_.isHeld())
         runningObjects_.enter(path_);
 }
 
@@ -135,11 +132,11 @@ void ServedObject::afterOutermostMember(std::function<void()> action) {
 // A journal or upload loop lets the thread do other work only while an event is delivered. So an abandoned
 // object counts as having a sink, or its grace would never end and no other client be served meanwhile.
 bool ServedObject::hasSinks() const {
-    return connectionPoint_.hasSinks() || holders_.isEmpty();
+    return connectionPoint_.hasSinks() || !control_.isHeld();
 }
 
 void ServedObject::deliver(const QString& event, const QVariantList& arguments) {
-    if (holders_.isEmpty())
+    if (!control_.isHeld())
         QCoreApplication::processEvents();
     else
         connectionPoint_.deliver(event, arguments);

@@ -3,9 +3,9 @@
 
 #include "platform/automation/host.h"
 #include "server/program/connection_point.h"
+#include "server/program/object_control.h"
 #include "server/program/running_objects.h"
 
-#include <QSet>
 #include <QTimer>
 
 #include <memory>
@@ -17,21 +17,22 @@ class TCFD_VEXO;
 /// Lives on the thread of its own that serves it, and is created and destroyed there.
 class ServedObject final : public automation::Host {
 public:
-    ServedObject(const QDBusConnection& bus, QString path, RunningObjectTable& runningObjects);
+    ServedObject(const QDBusConnection& bus, QString path, RunningObjectTable& runningObjects,
+                 ObjectControl& control);
     ~ServedObject() override;
 
     /// Creates the automation object, with the client as its first holder. Apart from the constructor because
     /// that may show a message box, during which the client can leave.
     void create(const QString& client);
 
-    void addHolder(const QString& client) { holders_.insert(client); }
+    void addHolder(const QString& client) { control_.hold(client); }
     /// Does nothing for a client that is no holder.
     void removeHolder(const QString& client);
     bool hasSinkOf(const QString& client) const { return connectionPoint_.hasSinkOf(client); }
 
     bool isRunning() const { return runningMembers_ > 0; }
     /// Nobody holds it and none of its members is running, so it can be destroyed.
-    bool isFinished() const { return holders_.isEmpty() && !isRunning(); }
+    bool isFinished() const { return !control_.isHeld() && !isRunning(); }
     /// Whether a client may attach to it with GetActiveObject.
     bool isRegistered() const { return runningObjects_.contains(path_); }
 
@@ -45,6 +46,7 @@ public:
     void register_ActiveObject() override;
     void revokeActiveObject() override;
     void afterOutermostMember(std::function<void()> action) override;
+    std::atomic<bool>& stopRequest() override { return control_.stopRequest; }
 
 private:
     bool hasSinks() const override;
@@ -57,7 +59,7 @@ private:
 
     QString path_;
     RunningObjectTable& runningObjects_;
-    QSet<QString> holders_;
+    ObjectControl& control_;
     TConnectionPoint connectionPoint_;
     int runningMembers_ = 0;
     std::vector<std::function<void()>> deferred_;

@@ -4,8 +4,57 @@
 #include "tests/rig/rig.h"
 #include "tests/support/testing.h"
 
+#include <QCoreApplication>
+#include <QDir>
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+
 namespace vexo::test {
 namespace {
+
+/// A control group of the test's own that limits the tasks of the process put in it. Where the system lets
+/// the test make none, it is not set.
+class TaskLimit {
+public:
+    explicit TaskLimit(qint64 pid) {
+        // The hierarchy of one controller per folder, or the unified one.
+        for (const QString& parent : {QString("/sys/fs/cgroup/pids"), QString("/sys/fs/cgroup")}) {
+            const QString folder = parent + QString("/vexo-test-%1").arg(QCoreApplication::applicationPid());
+            if (!QDir().mkdir(folder))
+                continue;
+            if (QFile::exists(folder + "/pids.max") &&
+                write(folder + "/cgroup.procs", QByteArray::number(pid))) {
+                parent_ = parent;
+                folder_ = folder;
+                return;
+            }
+            QDir().rmdir(folder);
+        }
+    }
+    ~TaskLimit() {
+        if (isSet()) {
+            write(parent_ + "/cgroup.procs", contentsOf(folder_ + "/cgroup.procs").trimmed());
+            QDir().rmdir(folder_);
+        }
+    }
+    Q_DISABLE_COPY_MOVE(TaskLimit)
+
+    bool isSet() const { return !folder_.isEmpty(); }
+    /// No task more than it has now.
+    void freeze() const { write(folder_ + "/pids.max", contentsOf(folder_ + "/pids.current").trimmed()); }
+    void lift() const { write(folder_ + "/pids.max", "max"); }
+
+private:
+    static bool write(const QString& path, const QByteArray& value) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(value) == value.size() && file.flush();
+    }
+
+    QString parent_;
+    QString folder_;
+};
 
 const QString openReceipt = "1\t7362\t1\t";
 const QString sale = "Milk\t1\t5.50\t1.000\t\t\t0\tbuc\t";
@@ -50,7 +99,7 @@ TEST_F(BusObjects, OneObjectsLongMemberHoldsUpNoOtherObject) {
     EXPECT_EQ(otherDevice.commands(), QList<int>{62});
 }
 
-TEST_F(BusObjects, ACallThatCouldNotStartInTimeIsRefusedAndNotRun) {
+TEST_F(BusObjects, ACallThatCouldNotStartInTimeIsRefusedThenThoughItsObjectIsStillBusyAndNeverRuns) {
     RawClient client;
     open(client, device);
     const QVariant start = client.get("zRange_StartValue");
@@ -60,25 +109,36 @@ TEST_F(BusObjects, ACallThatCouldNotStartInTimeIsRefusedAndNotRun) {
     ASSERT_TRUE(eventually([&] { return !device.commands().isEmpty(); }));
     device.setRecording(false);
     const QDBusPendingCall late = client.sendPut("zRange_StartValue", start.toInt() + 1);
-    // The engine takes a client's calls in the order they were sent, so by now it has the late one.
-    ASSERT_EQ(client.call("Introspect", {}, "org.freedesktop.DBus.Introspectable").errorName(), "");
 
-    // Sent after the late call arrived, this one gives up more than 25 s after it: Qt's timers may ring up
-    // to 5 % early.
-    constexpr int beyondPatience = 28'000;
-    const QDBusConnection impatient = automation::openSessionBus();
-    const QDBusPendingCall givenUp =
-        impatient.asyncCall(QDBusMessage::createMethodCall(automation::serviceName, client.object,
-                                                           membersInterface, "cancel_Loop"),
-                            beyondPatience);
-    ASSERT_TRUE(eventually([&] { return givenUp.isFinished(); }));
-    ASSERT_EQ(givenUp.reply().errorName(), "org.freedesktop.DBus.Error.NoReply");
-    EXPECT_FALSE(walk.isFinished());
+    ASSERT_TRUE(eventually([&] { return late.isFinished(); }));
+    EXPECT_EQ(late.reply().errorName(), "org.vexo.Error.TooLate");
+    EXPECT_FALSE(walk.isFinished()) << "the refusal doesn't wait for the member that holds the object";
 
     device.hangUp();
     EXPECT_NE(replyTo(walk).arguments().value(0), 0);
-    EXPECT_EQ(replyTo(late).errorName(), "org.vexo.Error.TooLate");
     EXPECT_EQ(client.get("zRange_StartValue"), start) << "refused, so not run; a call in time runs";
+}
+
+TEST_F(BusObjects, AnObjectForWhichNoThreadStartsIsRefusedAtOnceAndTheOthersGoOn) {
+    RawClient first;
+    open(first, device);
+    const TaskLimit limit(bus.enginePid());
+    if (!limit.isSet())
+        GTEST_SKIP() << "The system lets this test limit no process's tasks.";
+    limit.freeze();
+
+    RawClient second;
+    const QDBusMessage refused = second.obtain();
+    EXPECT_EQ(refused.errorName(), "org.freedesktop.DBus.Error.LimitsExceeded");
+    EXPECT_THAT(refused.errorMessage().toStdString(), testing::HasSubstr("no thread"));
+    EXPECT_EQ(first.result("execute_Command", {48, openReceipt, ""}), 0);
+
+    limit.lift();
+    RawClient third;
+    EXPECT_EQ(third.obtain().errorName(), "") << "nothing of the refused object is in the way";
+    limit.freeze();
+    kill(static_cast<pid_t>(bus.enginePid()), SIGTERM);
+    EXPECT_TRUE(bus.engineEnds());
 }
 
 } // namespace

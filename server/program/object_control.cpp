@@ -1,0 +1,35 @@
+#include "server/program/object_control.h"
+
+namespace vexo {
+
+void ObjectControl::hold(const QString& client) {
+    const std::scoped_lock lock(mutex_);
+    holders_.insert(client);
+}
+
+bool ObjectControl::release(const QString& client) {
+    const std::scoped_lock lock(mutex_);
+    return holders_.remove(client);
+}
+
+void ObjectControl::releaseAll() {
+    const std::scoped_lock lock(mutex_);
+    holders_.clear();
+}
+
+bool ObjectControl::holds(const QString& client) const {
+    const std::scoped_lock lock(mutex_);
+    return holders_.contains(client);
+}
+
+bool ObjectControl::isHeld() const {
+    const std::scoped_lock lock(mutex_);
+    return !holders_.isEmpty();
+}
+
+bool ObjectControl::isHeldOnlyBy(const QSet<QString>& clients) const {
+    const std::scoped_lock lock(mutex_);
+    return !holders_.isEmpty() && clients.contains(holders_);
+}
+
+} // namespace vexo

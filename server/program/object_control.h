@@ -1,0 +1,38 @@
+// What the main thread reaches of an object at once, even while the object's thread runs a loop that
+// serves no calls: who holds the object, and the request that stops the loop.
+#pragma once
+
+#include <QSet>
+#include <QString>
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+
+namespace vexo {
+
+/// How long a member may go on after its object's last holder has left: enough to finish a receipt, while
+/// an endless script or download doesn't keep the port and the engine for ever.
+inline constexpr std::chrono::seconds graceWhenAbandoned{5};
+
+/// Only the object's thread changes the holders; any thread may read them.
+class ObjectControl {
+public:
+    /// A loop tests it before each step, and clears it when it starts.
+    std::atomic<bool> stopRequest = false;
+
+    void hold(const QString& client);
+    /// False when the client was no holder.
+    bool release(const QString& client);
+    void releaseAll();
+    bool holds(const QString& client) const;
+    bool isHeld() const;
+    /// Whether it is held, and only by these clients.
+    bool isHeldOnlyBy(const QSet<QString>& clients) const;
+
+private:
+    mutable std::mutex mutex_;
+    QSet<QString> holders_;
+};
+
+} // namespace vexo
