@@ -27,8 +27,8 @@ TDeviceModel detect_ModelByName(const QString& name) {
 }
 
 bool is_ExchangePrinter(TDeviceModel model) {
-    return model == TDeviceModel::mc_NS_18 || model == TDeviceModel::mc_NS_23 ||
-           model == TDeviceModel::mc_NS_37;
+    const Model* row = modelByNumber(static_cast<int>(model));
+    return row && row->catalogue.currencyExchange;
 }
 
 T90 informationIn(const QStringList& fields) {

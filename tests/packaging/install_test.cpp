@@ -20,6 +20,20 @@ testing::AssertionResult succeeds(const QString& program, const QStringList& arg
     return testing::AssertionFailure() << process.errorString() << '\n' << process.readAll().toStdString();
 }
 
+/// What gzip -9n writes: the highest level, and no name or time in the header.
+testing::AssertionResult compressedForDebian(const QString& path, QByteArray& text) {
+    const QByteArray bytes = contentsOf(path);
+    if (!bytes.startsWith("\x1f\x8b\x08") || bytes.size() < 10 || bytes.mid(3, 5) != QByteArray(5, '\0') ||
+        bytes[8] != 2)
+        return testing::AssertionFailure()
+               << path.toStdString() << " starts " << bytes.left(10).toHex().toStdString();
+    QProcess gzip;
+    gzip.start("gzip", {"--decompress", "--stdout", path});
+    gzip.waitForFinished();
+    text = gzip.readAllStandardOutput();
+    return testing::AssertionSuccess();
+}
+
 /// Naming the component keeps the build folder's record of a real installation from being overwritten.
 QStringList installInto(const QString& prefix) {
     return {"--install", VEXO_BUILD_FOLDER, "--component", "vexo", "--strip", "--prefix", prefix};
@@ -51,7 +65,7 @@ TEST(Installation, AnOutsideProgramBuildsAgainstItAndSellsThroughItsEngine) {
     EXPECT_TRUE(eventually([&] { return engineProgram().isEmpty(); }));
 }
 
-TEST(Installation, StagedForAPackageNamesTheRealPrefixAndHasWhatTheDesktopNeeds) {
+TEST(Installation, StagedForAPackageNamesTheRealPrefixAndHasWhatTheDesktopAndDebianWant) {
     const QString usr = homePath("stage/usr/");
     ASSERT_TRUE(
         succeeds("env", QStringList{"DESTDIR=" + homePath("stage"), VEXO_CMAKE} + installInto("/usr")));
@@ -68,11 +82,15 @@ TEST(Installation, StagedForAPackageNamesTheRealPrefixAndHasWhatTheDesktopNeeds)
     EXPECT_TRUE(QFile::exists(usr + "share/icons/hicolor/256x256/apps/" + key("Icon") + ".png"));
     EXPECT_FALSE(QFile::exists(usr + "bin/vexo-simulator"));
 
+    QByteArray text;
     for (const char* program : {"vexo", "VexoFrontApplication"}) {
-        const QString page = usr + "share/man/man1/" + program + ".1";
         EXPECT_TRUE(QFileInfo(usr + "bin/" + program).isFile());
-        EXPECT_TRUE(contentsOf(page).startsWith(".TH " + QByteArray(program).toUpper() + " 1")) << page;
+        EXPECT_TRUE(compressedForDebian(usr + "share/man/man1/" + program + ".1.gz", text));
+        EXPECT_TRUE(text.startsWith(".TH " + QByteArray(program).toUpper() + " 1")) << program;
     }
+    EXPECT_TRUE(compressedForDebian(usr + "share/doc/vexo/changelog.Debian.gz", text));
+    EXPECT_TRUE(text.startsWith("vexo (")) << text.toStdString();
+    EXPECT_TRUE(QFileInfo(usr + "share/doc/vexo/examples/sell_receipt.py").isExecutable());
 }
 
 } // namespace
