@@ -3,11 +3,16 @@
 #include "common/error_codes.h"
 #include "device/fiscal_device.h"
 
+#include <QDeadlineTimer>
+#include <QHostInfo>
 #include <QNetworkProxy>
 #include <QTcpSocket>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <mutex>
+#include <set>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <utility>
@@ -35,6 +40,46 @@ bool isEnd(ssize_t result) {
     return result == 0 || (result < 0 && errno != EAGAIN && errno != EINTR);
 }
 
+using Endpoint = std::pair<QString, quint16>;
+
+/// An IPv4 address mapped into IPv6 is spelt as IPv4, so that both spellings meet.
+Endpoint endpointOf(const QHostAddress& address, quint16 port) {
+    bool isIPv4 = false;
+    const quint32 ipv4 = address.toIPv4Address(&isIPv4);
+    return {isIPv4 ? QHostAddress(ipv4).toString() : address.toString(), port};
+}
+
+/// The devices that the program's connectors are connected to. A device that takes several connections
+/// may take a second connector's frame for a repeat of the first one's frame with the same sequence
+/// number, and answer it without executing it. Each object of the engine has a thread of its own, hence
+/// the lock.
+class HeldEndpoints {
+public:
+    bool holds(const Endpoint& endpoint) {
+        const std::lock_guard lock(mutex_);
+        return held_.contains(endpoint);
+    }
+    /// False when another connector holds it.
+    bool claim(const Endpoint& endpoint) {
+        const std::lock_guard lock(mutex_);
+        return held_.insert(endpoint).second;
+    }
+    void release(const Endpoint& endpoint) {
+        const std::lock_guard lock(mutex_);
+        held_.erase(endpoint);
+    }
+
+private:
+    std::mutex mutex_;
+    std::set<Endpoint> held_;
+};
+
+/// Never destroyed, so that a connector may still close while the program's statics are taken down.
+HeldEndpoints& heldEndpoints() {
+    static auto* endpoints = new HeldEndpoints;
+    return *endpoints;
+}
+
 } // namespace
 
 TTCPIPConnector::TTCPIPConnector(TFiscalDevice& owner) : Connector(owner, defaultTimeLimit) {}
@@ -57,30 +102,60 @@ void TTCPIPConnector::setPort(quint16 port) {
 int TTCPIPConnector::openConnection() {
     if (owner().check_Components() != err::none)
         return err::general;
-    if (!Active() && !connectSocket())
-        return report(err::cannotConnect);
+    if (!Active()) {
+        if (const int code = connectSocket(); code != err::none)
+            return report(code);
+    }
     return report(identifyDevice(settlingTime));
 }
 
-// Qt resolves and connects. The traffic then runs on a blocking copy of the descriptor, which costs one
-// system call per read or write and which no event loop, run by an event handler, can take bytes from.
-bool TTCPIPConnector::connectSocket() {
+// Qt resolves and connects, trying the addresses in turn as it would itself. The traffic then runs on a
+// blocking copy of the descriptor, which costs one system call per read or write and which no event loop,
+// run by an event handler, can take bytes from.
+int TTCPIPConnector::connectSocket() {
+    const QList<QHostAddress> addresses = QHostInfo::fromName(address_).addresses();
+    // A held device is refused before anything, a connection too, reaches it.
+    if (std::ranges::any_of(addresses, [this](const QHostAddress& address) {
+            return heldEndpoints().holds(endpointOf(address, port_));
+        }))
+        return refuseHeld();
+
     QTcpSocket client;
     client.setProxy(QNetworkProxy::NoProxy);
-    client.connectToHost(address_, port_);
-    if (!client.waitForConnected(int(connectTimeout.count())))
-        return false;
+    const QDeadlineTimer deadline(connectTimeout);
+    for (const QHostAddress& address : addresses) {
+        client.connectToHost(address, port_);
+        if (client.waitForConnected(int(deadline.remainingTime())))
+            break;
+        client.abort();
+    }
+    if (client.state() != QAbstractSocket::ConnectedState)
+        return err::cannotConnect;
+    // By the address that answered, since a device may be reached by several names, and another connector
+    // may have got there meanwhile.
+    const Endpoint peer = endpointOf(client.peerAddress(), client.peerPort());
+    if (!heldEndpoints().claim(peer))
+        return refuseHeld();
     client.setSocketOption(QAbstractSocket::LowDelayOption, 1);
     socket_ = ::fcntl(int(client.socketDescriptor()), F_DUPFD_CLOEXEC, 0);
     client.abort();
-    if (!isOpen())
-        return false;
+    if (!isOpen()) {
+        heldEndpoints().release(peer);
+        return err::cannotConnect;
+    }
 
+    endpoint_ = peer;
     ::fcntl(socket_, F_SETFL, ::fcntl(socket_, F_GETFL) & ~O_NONBLOCK);
     setTimeout(socket_, SO_SNDTIMEO, writeTimeout);
     socketTimeout_ = {};
     beginConnection();
-    return true;
+    return err::none;
+}
+
+int TTCPIPConnector::refuseHeld() {
+    qWarning("Can't connect to %s port %u: another connection of this program is open there",
+             qUtf8Printable(address_), unsigned(port_));
+    return raises() ? err::openFailed : err::general;
 }
 
 int TTCPIPConnector::clearIOBuffers() {
@@ -113,6 +188,8 @@ void TTCPIPConnector::Assign(const TTCPIPConnector& source) {
 
 void TTCPIPConnector::closeTransport() {
     ::close(std::exchange(socket_, -1));
+    if (endpoint_)
+        heldEndpoints().release(*std::exchange(endpoint_, std::nullopt));
 }
 
 bool TTCPIPConnector::transportHungUp() const {

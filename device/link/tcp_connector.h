@@ -3,6 +3,9 @@
 
 #include "device/link/connector.h"
 
+#include <optional>
+#include <utility>
+
 namespace vexo {
 
 class TTCPIPConnector final : public Connector {
@@ -19,7 +22,8 @@ public:
     void setAddress(const QString& address);
     void setPort(quint16 port);
 
-    /// Connects within five seconds or fails.
+    /// Connects within five seconds or fails. Refuses, as a serial port in use does, a device to which
+    /// another connector of this program is connected, by any name of its address.
     int openConnection() override;
     int clearIOBuffers() override;
     bool isOpen() const override { return socket_ >= 0; }
@@ -33,7 +37,8 @@ public:
     void Assign(const TTCPIPConnector& source);
 
 private:
-    bool connectSocket();
+    int connectSocket();
+    int refuseHeld();
     qsizetype receive(std::span<char> buffer, int flags);
 
     void closeTransport() override;
@@ -47,6 +52,9 @@ private:
     QString address_ = "127.0.0.1";
     quint16 port_ = 59000;
     int socket_ = -1;
+    /// The address and port of the device's end of the connection, which no other connector of this
+    /// program may connect to until this one closes.
+    std::optional<std::pair<QString, quint16>> endpoint_;
     /// The receive time-out that the socket has now.
     Milliseconds socketTimeout_{0};
 };

@@ -183,6 +183,8 @@ QList<Translatable> messagesOf(TErrorMessages& errMsg) {
         {"msgHeaderChanges", &errMsg.msgHeaderChanges},
         {"msgHeaderChanges1", &errMsg.msgHeaderChanges1},
         {"msgErrAlteTaxe", &errMsg.msgErrAlteTaxe},
+        // Language files give the messages by position, so a new one comes last.
+        {"msg_DeviceInUse", &errMsg.msg_DeviceInUse},
     };
     QList<Translatable> messages;
     for (const Message& message : table)

@@ -67,9 +67,13 @@ Answer DeviceLink::writeParameter(const QString& name, std::optional<int> index,
 }
 
 Answer DeviceLink::call(const std::function<int()>& member) {
+    return StatusUpdate(attempt(member));
+}
+
+Answer DeviceLink::attempt(const std::function<int()>& member) {
     // A call would attach again, but to an object that has no connection to the device.
     if (!CSFP_ROU.isAttached())
-        return StatusUpdate(engineFailure());
+        return engineFailure();
     // The device may be reachable again, and must not get the rest of an action that the user was told has
     // failed.
     if (holdingBack_)
@@ -91,13 +95,17 @@ Answer DeviceLink::call(const std::function<int()>& member) {
     }
     if (sinceStatusBits_.hasExpired(statusBitsIntervalMs))
         refreshStatusBoxes();
-    return StatusUpdate(answer);
+    return answer;
 }
 
 Answer DeviceLink::open(const Transport& transport) {
     transport_ = transport;
     applyTransport();
-    return call([this] { return CSFP_ROU.open_Connection(); });
+    Answer answer = attempt([this] { return CSFP_ROU.open_Connection(); });
+    // The engine gives the same code for a port or address that is in use as for one that isn't there.
+    if (answer.code == err::deviceNotConnected && !answer.heldBack)
+        answer.message += "\r\n" + errMsg_.msg_DeviceInUse;
+    return StatusUpdate(answer);
 }
 
 void DeviceLink::applyTransport() {
@@ -118,6 +126,9 @@ void DeviceLink::reopen(Answer& dropped) {
 }
 
 Answer DeviceLink::StatusUpdate(Answer answer) {
+    // The message of the drop that held the call back stays in view.
+    if (answer.heldBack)
+        return answer;
     if (answer)
         showStatus({});
     else

@@ -77,7 +77,8 @@ public:
     /// Calls a member of the engine that returns an error code, such as an upload.
     Answer call(const std::function<int()>& member);
 
-    /// Hands the transport to the engine and opens the connection.
+    /// Hands the transport to the engine and opens the connection. A failure's message says when the
+    /// device may be in use.
     Answer open(const Transport& transport);
     /// From now until `close`, a call that finds the connection dropped opens it again as `open` last did,
     /// and says so in its message. The call still fails, and the rest of the action is held back, because
@@ -123,6 +124,8 @@ Q_SIGNALS:
     void journalLine(const QString& text);
 
 private:
+    /// `call` without the status bar.
+    Answer attempt(const std::function<int()>& member);
     void handleEngineEvents();
     Answer StatusUpdate(Answer answer);
     Answer engineFailure();

@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <fcntl.h>
+#include <memory>
 #include <termios.h>
 
 namespace vexo::test {
@@ -157,6 +158,32 @@ TEST_F(ConnectorTest, APortIsNotShared) {
     other.Misc = &misc;
     other.errContainer = &errors;
     EXPECT_THROW(other.RS232.openConnection(), ConnectorError);
+    EXPECT_TRUE(run(45));
+}
+
+TEST_F(ConnectorTest, AnAddressAndPortAreNotSharedWhileALinkIsConnectedThere) {
+    connect();
+    auto other = std::make_unique<TFiscalDevice>();
+    other->Misc = &misc;
+    other->errContainer = &errors;
+    other->TCPIP.setAddress("localhost");
+    other->TCPIP.setPort(device.TCPIP.port());
+
+    EXPECT_THROW(other->TCPIP.openConnection(), ConnectorError);
+    EXPECT_EQ(code(), err::openFailed);
+    errors.RaiseMode = false;
+    EXPECT_EQ(other->TCPIP.openConnection(), err::general);
+    EXPECT_TRUE(run(45));
+    EXPECT_EQ(simulator.connections(), 1);
+
+    simulator.hangUp();
+    const QDeadlineTimer deadline(60000);
+    while (device.connector()->Active() && !deadline.hasExpired())
+        QCoreApplication::processEvents();
+    EXPECT_EQ(other->TCPIP.openConnection(), 0) << "a lost link lets go";
+    EXPECT_EQ(device.TCPIP.openConnection(), err::general);
+    other.reset();
+    EXPECT_EQ(device.TCPIP.openConnection(), 0);
     EXPECT_TRUE(run(45));
 }
 

@@ -1,8 +1,9 @@
-// Each object is served on a thread of its own, so that no client waits for another client's device.
+// Each object is served on a thread of its own, so that no client waits for another client's device, and a
+// device is open to one object at a time.
+#include "common/error_codes.h"
 #include "platform/automation/bus.h"
+#include "tests/end_to_end/either_link.h"
 #include "tests/end_to_end/raw_client.h"
-#include "tests/rig/rig.h"
-#include "tests/support/testing.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -140,6 +141,56 @@ TEST_F(BusObjects, AnObjectForWhichNoThreadStartsIsRefusedAtOnceAndTheOthersGoOn
     kill(static_cast<pid_t>(bus.enginePid()), SIGTERM);
     EXPECT_TRUE(bus.engineEnds());
 }
+
+/// Two objects of one engine on one device: the point-of-sale program's, and one opened beside it.
+class OneDevice : public BusObjects, public testing::WithParamInterface<Link> {
+protected:
+    /// The device goes by `host` over TCP and is COM 1 over a serial line.
+    void choose(RawClient& client, const QString& host) {
+        if (GetParam() == Link::Tcp) {
+            ASSERT_EQ(client.result("set_TCPIP", {host, QVariant::fromValue(device.listen())}), 0);
+        } else {
+            device.linkAsComPort(1);
+            ASSERT_EQ(client.result("set_RS232", {1, 115200}), 0);
+        }
+    }
+
+    /// A whole receipt, which the device executes once.
+    void sellThrough(RawClient& client) {
+        const std::pair<int, QString> receipt[] = {{48, openReceipt}, {49, sale}, {53, "0\t\t"}, {56, ""}};
+        device.clearRecords();
+        for (const auto& [command, input] : receipt)
+            EXPECT_EQ(client.result("execute_Command", {command, input, ""}), 0) << command;
+        EXPECT_EQ(device.commands(), (QList<int>{48, 49, 53, 56}));
+    }
+};
+
+TEST_P(OneDevice, IsOpenToOneObjectAtATime) {
+    RawClient seller;
+    RawClient other;
+    choose(seller, "127.0.0.1");
+    choose(other, "localhost");
+    ASSERT_EQ(seller.result("open_Connection"), 0);
+    device.clearRecords();
+    const int connections = device.connections();
+
+    EXPECT_EQ(other.result("open_Connection").toInt(), err::deviceNotConnected);
+    EXPECT_EQ(other.get("lastError_Code").toInt(), err::deviceNotConnected);
+    EXPECT_EQ(device.frames(), QList<QByteArray>{});
+    sellThrough(seller);
+    EXPECT_EQ(device.connections(), connections) << "the refused object did not even connect";
+
+    ASSERT_EQ(seller.result("close_Connection"), 0);
+    ASSERT_EQ(other.result("open_Connection"), 0);
+    sellThrough(other);
+    EXPECT_EQ(seller.result("open_Connection").toInt(), err::deviceNotConnected);
+
+    ASSERT_EQ(other.release().errorName(), "");
+    ASSERT_EQ(seller.result("open_Connection"), 0);
+    sellThrough(seller);
+}
+
+INSTANTIATE_TEST_SUITE_P(Over, OneDevice, bothLinks(), testing::PrintToStringParamName());
 
 } // namespace
 } // namespace vexo::test

@@ -109,6 +109,18 @@ TEST(Connection, AFailedLoginLeavesNothingOpenSoTheNextOneReachesAnotherDevice) 
     EXPECT_EQ(front.dataM.link.MaxProgrammableKeys(), 36);
 }
 
+TEST(Connection, ADeviceThatAnotherObjectHoldsIsLeftToItAndTheUserIsToldItMayBeInUse) {
+    FrontRig front;
+    front.connectOverTcp();
+    front.enterAddress();
+    front.click("btnConnect");
+
+    EXPECT_EQ(front.statusText(), "Device not connected\r\n" + front.dataM.errMsg.msg_DeviceInUse);
+    expectLoggedOut(front);
+    EXPECT_TRUE(front.device.frames().isEmpty());
+    EXPECT_EQ(front.command(74), 0);
+}
+
 TEST(Connection, EveryModelHasItsLimitsAndForm) {
     const QList<int> keys{8, 8, 8, 8, 6, 36, 0, 0, 0, 0, 0, 0, 0, 0, 8, 0, 6, 8, 8, 0, 0};
     for (int model = 1; model <= keys.size(); ++model) {

@@ -68,6 +68,11 @@ void Simulator::unplug() {
     terminal_.reset();
 }
 
+int Simulator::connections() const {
+    const std::lock_guard lock(linksMutex_);
+    return server_ ? server_->accepted() : 0;
+}
+
 RuleBuilder Simulator::next(int command) {
     return every(command).times(1);
 }

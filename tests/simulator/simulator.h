@@ -53,6 +53,8 @@ public:
     void hangUp();
     /// Drops every connection and takes no more until told to serve again. The state stays.
     void unplug();
+    /// The TCP connections that the network port has taken since it began to serve.
+    int connections() const;
 
     /// A rule for the next request with this command, or for every one. Of several the newest holds.
     RuleBuilder next(int command = anyCommand);
@@ -91,7 +93,7 @@ private:
     Terminal& terminal();
 
     std::unique_ptr<Responder> responder_;
-    std::mutex linksMutex_;
+    mutable std::mutex linksMutex_;
     std::unique_ptr<TcpServer> server_;
     std::unique_ptr<Terminal> terminal_;
     quint16 port_ = 0;

@@ -74,6 +74,7 @@ void TcpServer::acceptWaiting() {
     for (int socket; (socket = ::accept4(listener_.descriptor(), nullptr, nullptr, socketFlags)) >= 0;) {
         switchOn(socket, IPPROTO_TCP, TCP_NODELAY);
         connections_.emplace_back(responder_, Descriptor(socket, "accepting a connection"));
+        ++accepted_;
     }
 }
 

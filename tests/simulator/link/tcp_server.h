@@ -19,6 +19,8 @@ public:
     ~TcpServer();
 
     quint16 port() const;
+    /// The connections taken so far, ended ones too.
+    int accepted() const { return accepted_; }
     /// Also ends a connection that the peer holds but this side has not yet accepted.
     void hangUp();
 
@@ -38,6 +40,7 @@ private:
     Line listener_;
     std::mutex mutex_;
     std::list<Connection> connections_;
+    std::atomic<int> accepted_ = 0;
     std::thread acceptor_;
 };
 
