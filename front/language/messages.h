@@ -14,7 +14,7 @@ struct TErrorMessages {
     QString msg_ConnectedAgain =
         "The connection to the device was opened again. Check the last operation, then try again.";
     QString msg_DeviceInUse =
-        "The device may be in use by another program or by another object of the driver.";
+        "The device may be in use by another program, such as the point-of-sale program.";
     QString msgValidSerial = "Enter a valid serial number";
     QString msgWarningSerial = "Serial number cannot be changed again!";
     QString msgWarningFiscalize = "Fiscalization is not reversible!";
