@@ -22,6 +22,7 @@ ObjectThread::ObjectThread(const QDBusConnection& bus, const QString& path,
     std::unique_lock lock(mutex_);
     started_.wait(lock, [this] { return server_ || ended_; });
 }
+
 ObjectThread::~ObjectThread() {
     end();
     // The object may still need the main thread meanwhile, for a message box.

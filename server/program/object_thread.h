@@ -32,8 +32,8 @@ public:
     bool hasEnded() const { return ended_; }
 
     ObjectControl& control() { return control_; }
-    /// For the calling thread, which must be the one that made this: a client has left the bus. True when
-    /// all that held the object have.
+    /// On the thread that made it, when a client has left the bus: true when every client that held the
+    /// object has now left, which the object's own thread may not have learnt yet.
     bool isAbandonedOnceGone(const QString& client);
 
 private:
@@ -41,7 +41,7 @@ private:
              QObject* context, const std::function<void()>& onEnd);
 
     ObjectControl control_;
-    /// Holders that have left, as far as the calling thread knows.
+    /// The holders that have left the bus.
     QSet<QString> gone_;
     std::mutex mutex_;
     std::condition_variable started_;
