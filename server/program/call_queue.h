@@ -27,7 +27,7 @@ namespace vexo {
 /// first answers it: the object's thread, to run it, or the main thread, to refuse it as too late.
 class CallTicket {
 public:
-    explicit CallTicket(QDBusMessage call) : call_(std::move(call)) {}
+    explicit CallTicket(const QDBusMessage& call) : call_(call) {}
 
     const QDBusMessage& call() const { return call_; }
     /// True for the first that asks, only.

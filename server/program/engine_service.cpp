@@ -184,8 +184,8 @@ void EngineService::releaseClient(const QString& client) {
     for (const auto& [path, object] : objects_) {
         // The object learns it when its running member lets it; a loop that serves no calls may not.
         if (object->isAbandonedOnceGone(client))
-            QTimer::singleShot(graceWhenAbandoned, this, [this, path] {
-                if (const auto abandoned = objects_.find(path); abandoned != objects_.end())
+            QTimer::singleShot(graceWhenAbandoned, this, [this, abandonedPath = path] {
+                if (const auto abandoned = objects_.find(abandonedPath); abandoned != objects_.end())
                     abandoned->second->control().stopRequest = true;
             });
         object->post([client](ObjectServer& server) { server.releaseClient(client); });
