@@ -84,7 +84,7 @@ private:
     void acknowledgeClosing();
     void acknowledgeCancelling();
     /// False, after a message, when the device has voided the row in doubt.
-    bool settleVoiding(const Balance& balance);
+    bool settleVoiding(const Balance& balance, bool open);
 
     std::optional<Balance> readBalance();
     void paySum(int type, Decimal sum);

@@ -29,7 +29,7 @@ bool Till::settleDoubt() {
         return false;
     }
     if (doubt_ == Doubt::Voiding)
-        return settleVoiding(*balance);
+        return settleVoiding(*balance, open);
     return settleAmounts(*balance, paidBefore);
 }
 
@@ -67,14 +67,15 @@ void Till::acknowledgeCancelling() {
     inform("The device has cancelled the receipt. Its sales are not recorded.", "Information");
 }
 
-bool Till::settleVoiding(const Balance& balance) {
+bool Till::settleVoiding(const Balance& balance, bool open) {
     const int row = std::exchange(voidedRow_, -1);
     doubt_ = Doubt::None;
     const Decimal before = receipt_.totalOfFirst(receipt_.printedCount());
     if (balance.amount == before)
         return true;
     const bool known = row >= 0 && row < receipt_.size() && receipt_.at(row).Printed;
-    if (!known || balance.amount != before - receipt_.at(row).Total().value_or(0)) {
+    // A receipt that the device no longer has open is no voided row.
+    if (!open || !known || balance.amount != before - receipt_.at(row).Total().value_or(0)) {
         doubt_ = Doubt::Amounts;
         alert("The receipt in the device differs from the screen. Please cancel the sale.");
         return false;

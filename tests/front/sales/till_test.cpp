@@ -237,6 +237,25 @@ TEST_F(Till, FindsOutWhetherAVoidWhoseAnswerWasLostWasDone) {
     EXPECT_EQ(takings(), 900);
 }
 
+TEST_F(Till, TakesNoReceiptThatTheDeviceHasLostForAVoidedRow) {
+    ringUp(tea);
+    click("btn_Subtotal");
+    device.next(58).answer([](const sim::Request&, sim::DeviceState& state) {
+        state.receipt.reset();
+        return std::optional<QString>();
+    });
+    loseAnswerTo(58);
+    voidRow(0);
+    click("bbtn_Pay");
+    EXPECT_EQ(takeMessages().value(1),
+              "The receipt in the device differs from the screen. Please cancel the sale.");
+    click("bbtn_CancelSale");
+    EXPECT_EQ(rows(), 0);
+    ringUp(tea);
+    click("bbtn_Pay");
+    EXPECT_EQ(takings(), 350);
+}
+
 TEST_F(Till, FindsOutThatACancelWhoseAnswerWasLostWasDone) {
     ringUp(tea);
     click("btn_Subtotal");
