@@ -215,6 +215,18 @@ TEST_F(Till, NeverPassesARecordedSaleOffAsFailedOrCancelled) {
     EXPECT_EQ(takings(), 2 * 1250);
 }
 
+TEST_F(Till, KnowsThatASaleIsRecordedWhoseOpeningAndCloseWereBothUnconfirmed) {
+    ringUp(tea);
+    loseAnswerTo(48);
+    click("bbtn_Pay");
+    loseAnswerTo(56);
+    click("bbtn_Pay");
+    click("bbtn_Pay");
+    EXPECT_TRUE(takeMessages().last().contains("That sale is recorded"));
+    EXPECT_EQ(rows(), 0);
+    EXPECT_EQ(takings(), 350);
+}
+
 TEST_F(Till, FindsOutWhetherAVoidWhoseAnswerWasLostWasDone) {
     ringUp(tea);
     ringUp(cheese);
