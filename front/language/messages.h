@@ -36,6 +36,12 @@ struct TErrorMessages {
     QString msgHeaderChanges = "Changing the header is disabled after";
     QString msgHeaderChanges1 = "changes.";
     QString msgErrAlteTaxe = "All sales are in VAT \"Alte taxe\", at least one must be in different VAT.";
+    QString msgSaleNotRecorded =
+        "The device has not recorded this sale; it may have restarted or been replaced. "
+        "Press Pay to sell it again.";
+    QString msgSaleRecordUnknown = "The device has not said whether it recorded this sale. Check its last "
+                                   "receipt: if the sale is not on it, press Pay to sell it again; if it is, "
+                                   "delete the rows.";
 };
 
 } // namespace vexo::front

@@ -185,6 +185,8 @@ QList<Translatable> messagesOf(TErrorMessages& errMsg) {
         {"msgErrAlteTaxe", &errMsg.msgErrAlteTaxe},
         // Language files give the messages by position, so a new one comes last.
         {"msg_DeviceInUse", &errMsg.msg_DeviceInUse},
+        {"msgSaleNotRecorded", &errMsg.msgSaleNotRecorded},
+        {"msgSaleRecordUnknown", &errMsg.msgSaleRecordUnknown},
     };
     QList<Translatable> messages;
     for (const Message& message : table)

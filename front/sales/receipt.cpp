@@ -98,6 +98,13 @@ void Receipt::removePrinted() {
     assign(rows_.mid(printedCount()));
 }
 
+void Receipt::markNotPrinted() {
+    QList<ReceiptRow> rows = rows_;
+    for (ReceiptRow& row : rows)
+        row.Printed = false;
+    assign(std::move(rows));
+}
+
 void Receipt::assign(QList<ReceiptRow> rows) {
     // Throws here for amounts that don't fit, rather than later while the grid paints.
     runningTotal(rows);

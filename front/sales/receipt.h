@@ -82,6 +82,8 @@ public:
     void remove(int row);
     void markPrinted(int row);
     void removePrinted();
+    /// The device has lost the receipt, so every row is to be printed again.
+    void markNotPrinted();
     void clear() { assign({}); }
 
 private:

@@ -63,6 +63,8 @@ DeviceRequest openingRequest(const TOpen_BonRec& opening, bool atAirport) {
 DeviceRequest printingRequest(const ReceiptRow& row) {
     if (row.isSale())
         return saleRequest(row, {});
+    if (row.PLU == ReceiptRow::subtotalLine)
+        return subtotalRequest(row.discountType(), row.discountValue());
     // Not bold, italic, tall or underlined, and aligned left.
     return {Command::FiscalText, {keepingBrackets(row.Name), "0", "0", "0", "0", "0", {}}};
 }

@@ -18,7 +18,7 @@ struct DeviceRequest {
 const QStringList& paymentTypeNames();
 
 DeviceRequest openingRequest(const TOpen_BonRec& opening, bool atAirport);
-/// For a text or a complete sale.
+/// For a text, a complete sale or a subtotal.
 DeviceRequest printingRequest(const ReceiptRow& row);
 /// For a printed sale.
 DeviceRequest voidingRequest(const ReceiptRow& row);

@@ -5,6 +5,12 @@
 #include "front/core/dialogs.h"
 
 namespace vexo::front {
+namespace {
+
+/// In the answer to the opening.
+constexpr int openingNumbering = 2;
+
+} // namespace
 
 void Till::start() {
     forgetReceipt();
@@ -110,7 +116,11 @@ bool Till::check_Open_bon() {
         OnAirportClientNeeded();
         return false;
     }
-    return StatusUpdate(change(openingRequest(opening, atAirport_), Doubt::Opening));
+    const Answer opened = change(openingRequest(opening, atAirport_), Doubt::Opening);
+    if (!StatusUpdate(opened))
+        return false;
+    opened_ = openingOf(numberingIn(opened, openingNumbering));
+    return true;
 }
 
 bool Till::print_Rows() {
@@ -123,9 +133,21 @@ bool Till::print_Rows() {
         return false;
     }
     for (int row = receipt_.printedCount(); row < receipt_.size(); ++row) {
-        if (!StatusUpdate(change(printingRequest(receipt_.at(row)))))
+        const Answer printed = change(printingRequest(receipt_.at(row)));
+        if (!StatusUpdate(printed))
             return false;
-        receipt_.markPrinted(row);
+        if (receipt_.at(row).PLU != ReceiptRow::subtotalLine) {
+            receipt_.markPrinted(row);
+            continue;
+        }
+        // Only the rows of a receipt that the device has lost include a subtotal, and the new receipt's
+        // figure is the device's again.
+        ReceiptRow subtotal = receipt_.at(row);
+        subtotal.Printed = true;
+        doubt_ = Doubt::Amounts;
+        subtotal.SubTotal = toDecimal(printed.field(2));
+        receipt_.replace(row, subtotal);
+        doubt_ = Doubt::None;
     }
     return true;
 }
@@ -176,6 +198,7 @@ void Till::setPending(bool pending) {
 void Till::endReceipt() {
     setPending(false);
     doubt_ = Doubt::None;
+    opened_.reset();
     paid_ = 0;
 }
 

@@ -53,9 +53,24 @@ public:
     bool CashINOUT(CashOperation operation, Decimal value);
 
 private:
+    /// How far the device has numbered its fiscal receipts. Only a closed fiscal receipt moves it on.
+    struct Numbering {
+        std::optional<int> zReport;
+        /// Of the open receipt, or else of the next one.
+        std::optional<int> receipt;
+    };
+
+    /// The device that opened the receipt, and its numbering then.
+    struct Opening {
+        QString serialNumber;
+        QString memoryNumber;
+        Numbering numbering;
+    };
+
     struct Balance {
         Decimal amount;
         Decimal paid;
+        Numbering numbering;
 
         Decimal owed() const { return amount - paid; }
     };
@@ -81,11 +96,18 @@ private:
     /// Asks the device what it did. False, after a message, when the cashier's action should not go on.
     bool settleDoubt();
     bool settleAmounts(const Balance& balance, Decimal paidBefore);
+    /// For a receipt in doubt that the device no longer has open.
+    void settleClosing(const Numbering& now);
+    /// Nothing when the device's answers can't tell.
+    std::optional<bool> hasClosed(const Numbering& now);
     void acknowledgeClosing();
     void acknowledgeCancelling();
     /// False, after a message, when the device has voided the row in doubt.
-    bool settleVoiding(const Balance& balance);
+    bool settleVoiding(const Balance& balance, bool open);
 
+    /// The numbering starts at this field of the answer.
+    static Numbering numberingIn(const Answer& answer, int zReportField);
+    Opening openingOf(const Numbering& numbering);
     std::optional<Balance> readBalance();
     void paySum(int type, Decimal sum);
     void offerFullPayment(int type, Decimal owed);
@@ -100,6 +122,8 @@ private:
     bool unanswered_ = false;
     bool outOfReach_ = false;
     Doubt doubt_ = Doubt::None;
+    /// Of the receipt that is open, when the device has said so.
+    std::optional<Opening> opened_;
     /// The printed row whose void the device has not confirmed.
     int voidedRow_ = -1;
     /// As the device last reported it.

@@ -6,6 +6,7 @@ namespace vexo::front {
 namespace {
 
 constexpr int cash = 0;
+constexpr int numberingField = 3;
 constexpr int amountField = 6;
 constexpr int paidField = 7;
 
@@ -79,7 +80,8 @@ std::optional<Till::Balance> Till::readBalance() {
     if (!StatusUpdate(state))
         return std::nullopt;
     const Balance balance{.amount = toDecimal(state.field(amountField)),
-                          .paid = toDecimal(state.field(paidField))};
+                          .paid = toDecimal(state.field(paidField)),
+                          .numbering = numberingIn(state, numberingField)};
     paid_ = balance.paid;
     return balance;
 }
@@ -107,7 +109,7 @@ void Till::cancelSale(int type) {
             closeReceipt(type, owed > 0 ? owed.toString() : "0.00");
         dataM_.nullAirportFields();
     } else if (state && doubt_ == Doubt::Closing) {
-        acknowledgeClosing();
+        settleClosing(numberingIn(state, numberingField));
     } else if (state && pending_) {
         // The device has ended the receipt by itself, as it does when it is restarted.
         forgetReceipt();

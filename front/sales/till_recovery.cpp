@@ -2,6 +2,7 @@
 // made the change, so that nothing is sent twice and no recorded sale is taken for a failed one.
 #include "front/core/data_module.h"
 #include "front/sales/till.h"
+#include "platform/formats.h"
 
 namespace vexo::front {
 
@@ -18,10 +19,12 @@ bool Till::settleDoubt() {
         endReceipt();
         // An open receipt that has sales already is not the one that was asked for.
         setPending(open && balance->amount == 0);
+        if (pending_)
+            opened_ = openingOf(balance->numbering);
         return true;
     }
     if (doubt_ == Doubt::Closing && !open) {
-        acknowledgeClosing();
+        settleClosing(balance->numbering);
         return false;
     }
     if (doubt_ == Doubt::Cancelling && !open) {
@@ -29,7 +32,7 @@ bool Till::settleDoubt() {
         return false;
     }
     if (doubt_ == Doubt::Voiding)
-        return settleVoiding(*balance);
+        return settleVoiding(*balance, open);
     return settleAmounts(*balance, paidBefore);
 }
 
@@ -52,6 +55,52 @@ bool Till::settleAmounts(const Balance& balance, Decimal paidBefore) {
     return false;
 }
 
+void Till::settleClosing(const Numbering& now) {
+    const std::optional<bool> closed = hasClosed(now);
+    if (closed == true) {
+        acknowledgeClosing();
+        return;
+    }
+    endReceipt();
+    // The rows stay, for the next Pay to sell on a new receipt.
+    receipt_.markNotPrinted();
+    inform(closed == false ? dataM_.errMsg.msgSaleNotRecorded : dataM_.errMsg.msgSaleRecordUnknown,
+           "Payment");
+}
+
+std::optional<bool> Till::hasClosed(const Numbering& now) {
+    if (!opened_)
+        return std::nullopt;
+    const Opening device = openingOf(now);
+    if (opened_->serialNumber.isEmpty() || device.serialNumber.isEmpty())
+        return std::nullopt;
+    // Another device has no receipt of ours, whatever its numbers say.
+    if (device.serialNumber != opened_->serialNumber || device.memoryNumber != opened_->memoryNumber)
+        return false;
+    const Numbering& then = opened_->numbering;
+    // A Z report starts the numbering again.
+    if (!then.zReport || !then.receipt || !now.receipt || now.zReport != then.zReport)
+        return std::nullopt;
+    if (*now.receipt == *then.receipt)
+        return false;
+    if (*now.receipt == *then.receipt + 1)
+        return true;
+    // Other receipts have been closed meanwhile, perhaps at the device's own keys.
+    return std::nullopt;
+}
+
+Till::Numbering Till::numberingIn(const Answer& answer, int zReportField) {
+    return {.zReport = parseInteger(answer.field(zReportField)),
+            .receipt = parseInteger(answer.field(zReportField + 1))};
+}
+
+Till::Opening Till::openingOf(const Numbering& numbering) {
+    client::TCFD_VEXO& engine = dataM_.link.CSFP_ROU;
+    return {.serialNumber = engine.device_Number_Serial(),
+            .memoryNumber = engine.device_Number_FMemory(),
+            .numbering = numbering};
+}
+
 void Till::acknowledgeClosing() {
     endReceipt();
     // Rows that were added since belong to the next receipt.
@@ -67,14 +116,15 @@ void Till::acknowledgeCancelling() {
     inform("The device has cancelled the receipt. Its sales are not recorded.", "Information");
 }
 
-bool Till::settleVoiding(const Balance& balance) {
+bool Till::settleVoiding(const Balance& balance, bool open) {
     const int row = std::exchange(voidedRow_, -1);
     doubt_ = Doubt::None;
     const Decimal before = receipt_.totalOfFirst(receipt_.printedCount());
     if (balance.amount == before)
         return true;
     const bool known = row >= 0 && row < receipt_.size() && receipt_.at(row).Printed;
-    if (!known || balance.amount != before - receipt_.at(row).Total().value_or(0)) {
+    // A receipt that the device no longer has open is no voided row.
+    if (!open || !known || balance.amount != before - receipt_.at(row).Total().value_or(0)) {
         doubt_ = Doubt::Amounts;
         alert("The receipt in the device differs from the screen. Please cancel the sale.");
         return false;

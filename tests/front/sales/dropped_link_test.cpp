@@ -10,7 +10,33 @@ class DroppedLink : public testing::Test, public Cashier {
 protected:
     QString reopened() const { return "\r\n" + dataM.errMsg.msg_ConnectedAgain; }
     sim::Money takings() { return device.state()->day.total(); }
+    int receipts() { return device.state()->day.receipts.count; }
+
+    /// The device carries out the close, or whatever `meanwhile` makes of it, and hangs up before it
+    /// answers.
+    void payAndLoseTheClose(const std::function<void(sim::DeviceState&)>& meanwhile = {}) {
+        device.next(56).answer([meanwhile](const sim::Request&, sim::DeviceState& state) {
+            if (meanwhile)
+                meanwhile(state);
+            return std::optional<QString>();
+        });
+        device.next(56).fail(sim::Fault::HangUpAfter);
+        click("bbtn_Pay");
+        EXPECT_TRUE(takeMessages().value(0).contains(reopened()));
+    }
 };
+
+/// Another device of the model, with the same articles, that happens to have closed one fiscal receipt
+/// more than this one.
+void putSpareInPlace(sim::DeviceState& device) {
+    sim::DeviceState spare(device.model);
+    spare.articles = device.articles;
+    spare.parameters.set("IDnumber", "VX0000000002");
+    spare.parameters.set("FMnumber", "4000000002");
+    for (qint64 closed = device.parameters.number("nFBonDailyCount"); closed >= 0; --closed)
+        spare.addDocument(sim::DocumentType::Fiscal, {});
+    device = std::move(spare);
+}
 
 TEST_F(DroppedLink, KeepsTheReceiptAndSettlesItBeforeGoingOn) {
     // The device hangs up before it reads the sale, and after it has carried it out.
@@ -69,6 +95,56 @@ TEST_F(DroppedLink, AReceiptThatARestartedDeviceHasDroppedIsNotPrintedOnto) {
     EXPECT_EQ(rows(), 0);
     EXPECT_EQ(sent().filter(QRegularExpression("^(48|49|51|53|56|58|60):")), QStringList());
     EXPECT_EQ(takings(), 0);
+}
+
+TEST_F(DroppedLink, SaysASaleIsRecordedOnlyWhenTheDeviceHasCountedItsReceipt) {
+    const QString recorded =
+        "The device has closed the last receipt. That sale is recorded; do not enter it again.";
+    struct Case {
+        const char* device;
+        std::function<void(sim::DeviceState&)> meanwhile;
+        bool recorded;
+    };
+    const Case cases[] = {
+        {"closed the receipt", {}, true},
+        {"restarted without it", [](sim::DeviceState& state) { state.receipt.reset(); }, false},
+        {"was replaced", putSpareInPlace, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.device);
+        ringUp(tea);
+        ringUp(cheese);
+        enter("btn_SubtotalPerc", "-10");
+        payAndLoseTheClose(test.meanwhile);
+        const int before = receipts();
+
+        click("bbtn_Pay");
+        if (test.recorded) {
+            EXPECT_EQ(takeMessages(), QStringList{recorded});
+            EXPECT_EQ(rows(), 0);
+            click("bbtn_Pay");
+            EXPECT_EQ(receipts(), before);
+        } else {
+            EXPECT_EQ(takeMessages(), QStringList{dataM.errMsg.msgSaleNotRecorded});
+            EXPECT_EQ(rows(), 3);
+            EXPECT_EQ(total(), "11.25");
+            click("bbtn_Pay");
+            EXPECT_TRUE(takeMessages().isEmpty());
+            EXPECT_EQ(rows(), 0);
+            EXPECT_EQ(receipts(), before + 1);
+            EXPECT_EQ(printedTotal(), "11.25");
+        }
+    }
+}
+
+TEST_F(DroppedLink, NeverSaysASaleIsRecordedWhenTheDevicesNumbersCantBeRead) {
+    ringUp(tea);
+    payAndLoseTheClose();
+    device.next(76).answer("0\t0\t\t\t\t0\t0.00\t0.00\t");
+    click("bbtn_Pay");
+    EXPECT_EQ(takeMessages(), QStringList{dataM.errMsg.msgSaleRecordUnknown});
+    EXPECT_EQ(rows(), 1);
+    EXPECT_EQ(receipts(), 1);
 }
 
 TEST_F(DroppedLink, LetsTheCashierOutToReconnectWhenTheEngineIsGone) {

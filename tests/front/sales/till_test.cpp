@@ -215,6 +215,18 @@ TEST_F(Till, NeverPassesARecordedSaleOffAsFailedOrCancelled) {
     EXPECT_EQ(takings(), 2 * 1250);
 }
 
+TEST_F(Till, KnowsThatASaleIsRecordedWhoseOpeningAndCloseWereBothUnconfirmed) {
+    ringUp(tea);
+    loseAnswerTo(48);
+    click("bbtn_Pay");
+    loseAnswerTo(56);
+    click("bbtn_Pay");
+    click("bbtn_Pay");
+    EXPECT_TRUE(takeMessages().last().contains("That sale is recorded"));
+    EXPECT_EQ(rows(), 0);
+    EXPECT_EQ(takings(), 350);
+}
+
 TEST_F(Till, FindsOutWhetherAVoidWhoseAnswerWasLostWasDone) {
     ringUp(tea);
     ringUp(cheese);
@@ -235,6 +247,25 @@ TEST_F(Till, FindsOutWhetherAVoidWhoseAnswerWasLostWasDone) {
     click("bbtn_Pay");
     EXPECT_EQ(printedTotal(), "9.00");
     EXPECT_EQ(takings(), 900);
+}
+
+TEST_F(Till, TakesNoReceiptThatTheDeviceHasLostForAVoidedRow) {
+    ringUp(tea);
+    click("btn_Subtotal");
+    device.next(58).answer([](const sim::Request&, sim::DeviceState& state) {
+        state.receipt.reset();
+        return std::optional<QString>();
+    });
+    loseAnswerTo(58);
+    voidRow(0);
+    click("bbtn_Pay");
+    EXPECT_EQ(takeMessages().value(1),
+              "The receipt in the device differs from the screen. Please cancel the sale.");
+    click("bbtn_CancelSale");
+    EXPECT_EQ(rows(), 0);
+    ringUp(tea);
+    click("bbtn_Pay");
+    EXPECT_EQ(takings(), 350);
 }
 
 TEST_F(Till, FindsOutThatACancelWhoseAnswerWasLostWasDone) {
