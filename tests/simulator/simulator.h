@@ -39,7 +39,8 @@ private:
 
 class Simulator {
 public:
-    /// A fiscalized device with no sales, articles or documents. Throws for a name not in `models()`.
+    /// A fiscalized device with no sales, articles or documents, and a serial number that no other simulated
+    /// device of the process has. Throws for a name not in `models()`.
     explicit Simulator(const QString& model = "NS-22", FrameFormat format = FrameFormat::Type2);
     ~Simulator();
 
