@@ -68,6 +68,9 @@ int Connection::open() {
 
 int Connection::connect() {
     const QScopedValueRollback opening(opening_, true);
+    // Since the last opening another object or program may have used the device, or it is another device,
+    // and its last frame may carry the number that this object sends next.
+    dm_.FiscalDevice1.firstCommand = true;
     TDeviceModel found = TDeviceModel::mc_Unknown;
     int code = open_AndIdentify(found);
     if (code == err::none && found != dm_.settings.Model_Index) {

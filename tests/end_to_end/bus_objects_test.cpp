@@ -1,6 +1,7 @@
 // Each object is served on a thread of its own, so that no client waits for another client's device, and a
 // device is open to one object at a time.
 #include "common/error_codes.h"
+#include "device/frame.h"
 #include "platform/automation/bus.h"
 #include "tests/end_to_end/either_link.h"
 #include "tests/end_to_end/raw_client.h"
@@ -188,6 +189,37 @@ TEST_P(OneDevice, IsOpenToOneObjectAtATime) {
 
     ASSERT_EQ(other.release().errorName(), "");
     ASSERT_EQ(seller.result("open_Connection"), 0);
+    sellThrough(seller);
+}
+
+/// The sequence number of the last frame that the device got, and the one after it.
+quint8 lastSequenceNumber(const sim::Simulator& device) {
+    constexpr int position = 5;
+    return quint8(device.frames().last().at(position));
+}
+
+quint8 numberAfter(quint8 number) {
+    return sequenceNumberAfter(number, TPacketFormat::protocol_Type2);
+}
+
+TEST_P(OneDevice, AnObjectThatOpensAgainAfterAnotherMeetsThatOnesLastAnswerAndAsksAgain) {
+    RawClient seller;
+    RawClient other;
+    choose(seller, "127.0.0.1");
+    choose(other, "127.0.0.1");
+    ASSERT_EQ(seller.result("open_Connection"), 0);
+    sellThrough(seller);
+    const quint8 sellersNext = numberAfter(lastSequenceNumber(device));
+    ASSERT_EQ(seller.result("close_Connection"), 0);
+
+    // The other object's last frame asks for something else under the number that the seller sends next.
+    ASSERT_EQ(other.result("open_Connection"), 0);
+    while (numberAfter(lastSequenceNumber(device)) != sellersNext)
+        ASSERT_EQ(other.result("execute_Command", {74, "", ""}), 0);
+    ASSERT_EQ(other.result("execute_Command", {90, "1\t", ""}), 0);
+    ASSERT_EQ(other.result("close_Connection"), 0);
+
+    EXPECT_EQ(seller.result("open_Connection"), 0);
     sellThrough(seller);
 }
 
