@@ -219,7 +219,7 @@ TEST_P(OneDevice, AnObjectThatOpensAgainAfterAnotherMeetsThatOnesLastAnswerAndAs
     ASSERT_EQ(other.result("execute_Command", {90, "1\t", ""}), 0);
     ASSERT_EQ(other.result("close_Connection"), 0);
 
-    EXPECT_EQ(seller.result("open_Connection"), 0);
+    EXPECT_EQ(seller.result("open_Connection").toInt(), 0);
     sellThrough(seller);
 }
 
@@ -282,6 +282,23 @@ TEST_F(BusObjects, ADeviceIsOpenToOneObjectByWhatItIsWhateverReachesIt) {
     }
     if (leftOut)
         GTEST_SKIP() << "The machine has no IPv6 loopback, so the cases of ::1 were left out.";
+}
+
+TEST_F(BusObjects, OfTwoObjectsThatOpenOneDeviceAtOnceTheOneThatIdentifiesItLastIsRefused) {
+    RawClient seller;
+    RawClient other;
+    ASSERT_EQ(seller.result("set_TCPIP", {"127.0.0.1", QVariant::fromValue(device.listen())}), 0);
+    device.linkAsComPort(1);
+    ASSERT_EQ(other.result("set_RS232", {1, 115200}), 0);
+    // The seller's opening waits for the fiscal memory number while the other object opens.
+    sim::Hold hold = device.next(255).hold();
+    const QDBusPendingCall opening = seller.send("open_Connection");
+    ASSERT_TRUE(eventually([&] { return hold.reached(); }));
+    ASSERT_EQ(other.result("open_Connection"), 0);
+
+    hold.release();
+    EXPECT_EQ(replyTo(opening).arguments().value(0).toInt(), err::deviceNotConnected);
+    sellThrough(other);
 }
 
 } // namespace
