@@ -68,13 +68,18 @@ int Connection::open() {
 
 int Connection::connect() {
     const QScopedValueRollback opening(opening_, true);
+    // Since the last opening another object or program may have used the device, or it is another device,
+    // and its last frame may carry the number that this object sends next.
+    dm_.FiscalDevice1.firstCommand = true;
     TDeviceModel found = TDeviceModel::mc_Unknown;
     int code = open_AndIdentify(found);
     if (code == err::none && found != dm_.settings.Model_Index) {
         dm_.settings.Model_Index = found;
         code = open_AndIdentify(found);
     }
-    return code == err::none ? read_FiscalMemoryNumber() : code;
+    if (code == err::none)
+        code = read_FiscalMemoryNumber();
+    return code == err::none ? hold_Device() : code;
 }
 
 /// Starts afresh with the stored model's description.
@@ -142,6 +147,17 @@ int Connection::read_FiscalMemoryNumber() {
         state_.valuesOf90.fiscalMemoryNumber = device.dd.i90.FiscalMemoryNumber;
     }
     return code;
+}
+
+/// Another object of the engine may have reached the same device by another address or transport. A device
+/// that tells nothing of what it is can't be told apart, and is not held.
+int Connection::hold_Device() {
+    const T90& information = state_.valuesOf90;
+    if (information.serialNumber.isEmpty() ||
+        dm_.FiscalDevice1.connector()->holdDevice(information.serialNumber, information.fiscalMemoryNumber))
+        return err::none;
+    qWarning("Device %s is open to another object of this program", qUtf8Printable(information.serialNumber));
+    return err::deviceNotConnected;
 }
 
 void Connection::finish_OpenConnection() {

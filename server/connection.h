@@ -38,6 +38,7 @@ private:
     int read_DeviceInfo90();
     int check_DeviceStatus();
     int read_FiscalMemoryNumber();
+    int hold_Device();
     void finish_OpenConnection();
 
     Tdm& dm_;

@@ -2,9 +2,11 @@
 
 #include "common/error_container.h"
 #include "device/fiscal_device.h"
+#include "device/link/held_record.h"
 
 #include <algorithm>
 #include <thread>
+#include <utility>
 
 namespace vexo {
 namespace {
@@ -17,7 +19,21 @@ Connector::Milliseconds timeUntil(Clock::time_point deadline) {
     return std::chrono::ceil<Connector::Milliseconds>(deadline - Clock::now());
 }
 
+using DeviceIdentity = std::pair<QString, QString>;
+
+/// The devices that the program's connectors hold. A device reached by two connectors at once may take a
+/// frame of one for a repeat of the other's last frame, and answer it without executing it.
+/// Never destroyed, so that a connector may still close while the program's statics are taken down.
+HeldRecord<DeviceIdentity>& heldDevices() {
+    static auto* devices = new HeldRecord<DeviceIdentity>;
+    return *devices;
+}
+
 } // namespace
+
+Connector::~Connector() {
+    releaseDevice();
+}
 
 bool Connector::Active() {
     if (isOpen() && transportHungUp())
@@ -121,6 +137,23 @@ void Connector::close() {
     if (isOpen())
         closeTransport();
     dropUnread();
+    releaseDevice();
+}
+
+bool Connector::holdDevice(const QString& serialNumber, const QString& fiscalMemoryNumber) {
+    DeviceIdentity identity(serialNumber, fiscalMemoryNumber);
+    if (heldDevice_ == identity)
+        return true;
+    releaseDevice();
+    if (!heldDevices().claim(identity))
+        return false;
+    heldDevice_ = std::move(identity);
+    return true;
+}
+
+void Connector::releaseDevice() {
+    if (heldDevice_)
+        heldDevices().release(*std::exchange(heldDevice_, std::nullopt));
 }
 
 void Connector::loseLink() {

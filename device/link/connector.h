@@ -5,6 +5,7 @@
 #include "device/link/sniffer.h"
 
 #include <chrono>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <vector>
@@ -25,7 +26,7 @@ class Connector {
 public:
     using Milliseconds = std::chrono::milliseconds;
 
-    virtual ~Connector() = default;
+    virtual ~Connector();
     Q_DISABLE_COPY_MOVE(Connector)
 
     /// Whether an exchange gives up on a byte after `exitByTimeValue` milliseconds, rounded up to a whole
@@ -54,6 +55,9 @@ public:
     virtual bool isOpen() const = 0;
     /// Whether the other side, not `closeConnection`, ended the last connection.
     bool linkLost() const { return linkLost_; }
+    /// Holds the device by what it is, whatever transport and address reach it, until this connector
+    /// closes. False, holding nothing, when another connector of the program holds it.
+    bool holdDevice(const QString& serialNumber, const QString& fiscalMemoryNumber);
 
     /// Drops what has come and was not read; false when the link is closed or turns out to be lost.
     bool discardInput();
@@ -102,8 +106,12 @@ private:
     quint32 readInto(void* buffer, quint32 count);
     void close();
 
+    void releaseDevice();
+
     TFiscalDevice& owner_;
     bool linkLost_ = false;
+    /// The serial number and fiscal memory number of the device that `holdDevice` holds.
+    std::optional<std::pair<QString, QString>> heldDevice_;
     std::vector<char> buffer_;
     QByteArrayView unread_;
 };

@@ -2,6 +2,7 @@
 
 #include "common/error_codes.h"
 #include "device/fiscal_device.h"
+#include "device/link/held_record.h"
 
 #include <QDeadlineTimer>
 #include <QHostInfo>
@@ -11,8 +12,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
-#include <mutex>
-#include <set>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <utility>
@@ -49,30 +48,10 @@ Endpoint endpointOf(const QHostAddress& address, quint16 port) {
     return {isIPv4 ? QHostAddress(ipv4).toString() : address.toString(), port};
 }
 
-/// The devices that the program's connectors are connected to. A device that takes several connections
+/// The addresses that the program's connectors are connected to. A device that takes several connections
 /// may take a second connector's frame for a repeat of the first one's frame with the same sequence
-/// number, and answer it without executing it. Each object of the engine has a thread of its own, hence
-/// the lock.
-class HeldEndpoints {
-public:
-    bool holds(const Endpoint& endpoint) {
-        const std::lock_guard lock(mutex_);
-        return held_.contains(endpoint);
-    }
-    /// False when another connector holds it.
-    bool claim(const Endpoint& endpoint) {
-        const std::lock_guard lock(mutex_);
-        return held_.insert(endpoint).second;
-    }
-    void release(const Endpoint& endpoint) {
-        const std::lock_guard lock(mutex_);
-        held_.erase(endpoint);
-    }
-
-private:
-    std::mutex mutex_;
-    std::set<Endpoint> held_;
-};
+/// number, and answer it without executing it.
+using HeldEndpoints = HeldRecord<Endpoint>;
 
 /// Never destroyed, so that a connector may still close while the program's statics are taken down.
 HeldEndpoints& heldEndpoints() {

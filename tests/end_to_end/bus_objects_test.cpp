@@ -1,12 +1,14 @@
 // Each object is served on a thread of its own, so that no client waits for another client's device, and a
 // device is open to one object at a time.
 #include "common/error_codes.h"
+#include "device/frame.h"
 #include "platform/automation/bus.h"
 #include "tests/end_to_end/either_link.h"
 #include "tests/end_to_end/raw_client.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QTcpServer>
 
 #include <gmock/gmock.h>
 
@@ -66,6 +68,15 @@ protected:
         ASSERT_EQ(client.result("set_TCPIP", {"127.0.0.1", QVariant::fromValue(device.listen())}), 0);
         ASSERT_EQ(client.result("open_Connection"), 0);
         device.clearRecords();
+    }
+
+    /// A whole receipt, which the device executes once.
+    void sellThrough(RawClient& client) {
+        const std::pair<int, QString> receipt[] = {{48, openReceipt}, {49, sale}, {53, "0\t\t"}, {56, ""}};
+        device.clearRecords();
+        for (const auto& [command, input] : receipt)
+            EXPECT_EQ(client.result("execute_Command", {command, input, ""}), 0) << command;
+        EXPECT_EQ(device.commands(), (QList<int>{48, 49, 53, 56}));
     }
 
     /// A member that goes on until the test lets the device answer, once the device has it.
@@ -154,15 +165,6 @@ protected:
             ASSERT_EQ(client.result("set_RS232", {1, 115200}), 0);
         }
     }
-
-    /// A whole receipt, which the device executes once.
-    void sellThrough(RawClient& client) {
-        const std::pair<int, QString> receipt[] = {{48, openReceipt}, {49, sale}, {53, "0\t\t"}, {56, ""}};
-        device.clearRecords();
-        for (const auto& [command, input] : receipt)
-            EXPECT_EQ(client.result("execute_Command", {command, input, ""}), 0) << command;
-        EXPECT_EQ(device.commands(), (QList<int>{48, 49, 53, 56}));
-    }
 };
 
 TEST_P(OneDevice, IsOpenToOneObjectAtATime) {
@@ -190,7 +192,114 @@ TEST_P(OneDevice, IsOpenToOneObjectAtATime) {
     sellThrough(seller);
 }
 
+/// The sequence number of the last frame that the device got, and the one after it.
+quint8 lastSequenceNumber(const sim::Simulator& device) {
+    constexpr int position = 5;
+    return quint8(device.frames().last().at(position));
+}
+
+quint8 numberAfter(quint8 number) {
+    return sequenceNumberAfter(number, TPacketFormat::protocol_Type2);
+}
+
+TEST_P(OneDevice, AnObjectThatOpensAgainAfterAnotherMeetsThatOnesLastAnswerAndAsksAgain) {
+    RawClient seller;
+    RawClient other;
+    choose(seller, "127.0.0.1");
+    choose(other, "127.0.0.1");
+    ASSERT_EQ(seller.result("open_Connection"), 0);
+    sellThrough(seller);
+    const quint8 sellersNext = numberAfter(lastSequenceNumber(device));
+    ASSERT_EQ(seller.result("close_Connection"), 0);
+
+    // The other object's last frame asks for something else under the number that the seller sends next.
+    ASSERT_EQ(other.result("open_Connection"), 0);
+    while (numberAfter(lastSequenceNumber(device)) != sellersNext)
+        ASSERT_EQ(other.result("execute_Command", {74, "", ""}), 0);
+    ASSERT_EQ(other.result("execute_Command", {90, "1\t", ""}), 0);
+    ASSERT_EQ(other.result("close_Connection"), 0);
+
+    EXPECT_EQ(seller.result("open_Connection").toInt(), 0);
+    sellThrough(seller);
+}
+
 INSTANTIATE_TEST_SUITE_P(Over, OneDevice, bothLinks(), testing::PrintToStringParamName());
+
+/// Whether the machine has an IPv6 loopback, on which the simulated device then listens too.
+bool hasIPv6Loopback() {
+    QTcpServer server;
+    return server.listen(QHostAddress::LocalHostIPv6);
+}
+
+TEST_F(BusObjects, ADeviceIsOpenToOneObjectByWhatItIsWhateverReachesIt) {
+    const QString serial = "COM 1";
+    const struct {
+        QString seller;
+        QString other;
+    } cases[] = {{"127.0.0.1", "::1"}, {serial, "127.0.0.1"}, {"::1", serial}};
+    const auto choose = [this, &serial](RawClient& client, const QString& way) {
+        if (way == serial) {
+            device.linkAsComPort(1);
+            return client.result("set_RS232", {1, 115200});
+        }
+        return client.result("set_TCPIP", {way, QVariant::fromValue(device.listen())});
+    };
+    bool leftOut = false;
+    for (const auto& [sellersWay, othersWay] : cases) {
+        SCOPED_TRACE((sellersWay + " and " + othersWay).toStdString());
+        if ((sellersWay == "::1" || othersWay == "::1") && !hasIPv6Loopback()) {
+            leftOut = true;
+            continue;
+        }
+        RawClient seller;
+        RawClient other;
+        ASSERT_EQ(choose(seller, sellersWay), 0);
+        ASSERT_EQ(choose(other, othersWay), 0);
+        ASSERT_EQ(seller.result("open_Connection"), 0);
+        device.clearRecords();
+
+        EXPECT_EQ(other.result("open_Connection").toInt(), err::deviceNotConnected);
+        EXPECT_EQ(other.get("lastError_Code").toInt(), err::deviceNotConnected);
+        EXPECT_THAT(device.commands(), testing::Each(testing::AnyOf(74, 90, 255)))
+            << "only what tells the device apart reached it";
+        EXPECT_FALSE(other.get("connected_ToDevice").toBool());
+        sellThrough(seller);
+
+        ASSERT_EQ(seller.result("close_Connection"), 0);
+        ASSERT_EQ(other.result("open_Connection"), 0);
+        sellThrough(other);
+        EXPECT_EQ(seller.result("open_Connection").toInt(), err::deviceNotConnected);
+
+        ASSERT_EQ(other.release().errorName(), "");
+        ASSERT_EQ(seller.result("open_Connection"), 0);
+        sellThrough(seller);
+
+        device.hangUp();
+        EXPECT_NE(seller.result("execute_Command", {74, "", ""}), 0);
+        EXPECT_EQ(other.obtain().errorName(), "");
+        ASSERT_EQ(choose(other, othersWay), 0);
+        EXPECT_EQ(other.result("open_Connection"), 0) << "a lost link lets go";
+    }
+    if (leftOut)
+        GTEST_SKIP() << "The machine has no IPv6 loopback, so the cases of ::1 were left out.";
+}
+
+TEST_F(BusObjects, OfTwoObjectsThatOpenOneDeviceAtOnceTheOneThatIdentifiesItLastIsRefused) {
+    RawClient seller;
+    RawClient other;
+    ASSERT_EQ(seller.result("set_TCPIP", {"127.0.0.1", QVariant::fromValue(device.listen())}), 0);
+    device.linkAsComPort(1);
+    ASSERT_EQ(other.result("set_RS232", {1, 115200}), 0);
+    // The seller's opening waits for the fiscal memory number while the other object opens.
+    sim::Hold hold = device.next(255).hold();
+    const QDBusPendingCall opening = seller.send("open_Connection");
+    ASSERT_TRUE(eventually([&] { return hold.reached(); }));
+    ASSERT_EQ(other.result("open_Connection"), 0);
+
+    hold.release();
+    EXPECT_EQ(replyTo(opening).arguments().value(0).toInt(), err::deviceNotConnected);
+    sellThrough(other);
+}
 
 } // namespace
 } // namespace vexo::test

@@ -6,6 +6,7 @@
 #include "tests/simulator/link/terminal.h"
 #include "tests/simulator/responder.h"
 
+#include <atomic>
 #include <stdexcept>
 
 namespace vexo::sim {
@@ -20,10 +21,18 @@ void carryOut(DeviceState& state, const QList<Request>& requests) {
     }
 }
 
+/// Two simulated devices are two devices, as the engine tells them apart.
+QString nextSerialNumber() {
+    static std::atomic<int> made = 0;
+    return QString("VX%1").arg(++made, 10, 10, QChar('0'));
+}
+
 } // namespace
 
 Simulator::Simulator(const QString& model, FrameFormat format)
-    : responder_(std::make_unique<Responder>(modelNamed(model), format)) {}
+    : responder_(std::make_unique<Responder>(modelNamed(model), format)) {
+    setParameter("IDnumber", nextSerialNumber());
+}
 
 Simulator::~Simulator() = default;
 

@@ -39,11 +39,13 @@ private:
 
 class Simulator {
 public:
-    /// A fiscalized device with no sales, articles or documents. Throws for a name not in `models()`.
+    /// A fiscalized device with no sales, articles or documents, and a serial number that no other simulated
+    /// device of the process has. Throws for a name not in `models()`.
     explicit Simulator(const QString& model = "NS-22", FrameFormat format = FrameFormat::Type2);
     ~Simulator();
 
-    /// Serves TCP on 127.0.0.1 and returns the port. With 0 that is the port used before, else any free one.
+    /// Serves TCP on 127.0.0.1, and on ::1 where the machine has it, and returns the port. With 0 that is the
+    /// port used before, else any free one.
     quint16 listen(quint16 port = 0);
     /// Serves a pseudo-terminal and returns its device file, which changes with every hang-up.
     QString openTerminal();

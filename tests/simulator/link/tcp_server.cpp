@@ -2,9 +2,12 @@
 
 #include "tests/simulator/link/conversation.h"
 
+#include <cerrno>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
+#include <system_error>
+#include <vector>
 
 namespace vexo::sim {
 namespace {
@@ -16,15 +19,44 @@ void switchOn(int socket, int level, int option) {
     ::setsockopt(socket, level, option, &on, sizeof on);
 }
 
-Descriptor listeningSocket(quint16 port) {
-    Descriptor socket(::socket(AF_INET, SOCK_STREAM | socketFlags, 0), "creating a socket");
+Descriptor listeningSocket(const sockaddr* address, socklen_t size) {
+    Descriptor socket(::socket(address->sa_family, SOCK_STREAM | socketFlags, 0), "creating a socket");
     switchOn(socket.get(), SOL_SOCKET, SO_REUSEADDR);
-    const sockaddr_in address{
-        .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    checkSystemCall(::bind(socket.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address),
-                    "taking the TCP port");
+    if (address->sa_family == AF_INET6)
+        switchOn(socket.get(), IPPROTO_IPV6, IPV6_V6ONLY);
+    checkSystemCall(::bind(socket.get(), address, size), "taking the TCP port");
     checkSystemCall(::listen(socket.get(), SOMAXCONN), "listening");
     return socket;
+}
+
+quint16 portOf(int socket) {
+    sockaddr_in address{};
+    socklen_t size = sizeof address;
+    ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size);
+    return ntohs(address.sin_port);
+}
+
+/// One socket on the IPv4 loopback and, where the machine has an IPv6 loopback, one there under the same
+/// port, so that a client may reach the device by either.
+std::vector<Descriptor> listeningSockets(quint16 port) {
+    constexpr int tries = 8;
+    for (int trial = 1;; ++trial) {
+        std::vector<Descriptor> sockets;
+        const sockaddr_in ipv4{
+            .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        sockets.push_back(listeningSocket(reinterpret_cast<const sockaddr*>(&ipv4), sizeof ipv4));
+        const sockaddr_in6 ipv6{.sin6_family = AF_INET6,
+                                .sin6_port = htons(portOf(sockets.front().get())),
+                                .sin6_addr = in6addr_loopback};
+        try {
+            sockets.push_back(listeningSocket(reinterpret_cast<const sockaddr*>(&ipv6), sizeof ipv6));
+        } catch (const std::system_error& error) {
+            // A free port of IPv4 may be taken on IPv6; then another one is chosen.
+            if (error.code().value() == EADDRINUSE && port == 0 && trial < tries)
+                continue;
+        }
+        return sockets;
+    }
 }
 
 } // namespace
@@ -41,26 +73,31 @@ TcpServer::Connection::~Connection() {
     thread.join();
 }
 
-TcpServer::TcpServer(Responder& responder, quint16 port)
-    : responder_(responder), listener_(listeningSocket(port), Line::Kind::Socket), acceptor_([this] {
-          while (listener_.waitForInput()) {
-              const std::lock_guard lock(mutex_);
-              acceptWaiting();
-          }
-      }) {}
+TcpServer::TcpServer(Responder& responder, quint16 port) : responder_(responder) {
+    for (Descriptor& socket : listeningSockets(port))
+        listeners_.emplace_back(std::move(socket), Line::Kind::Socket);
+    for (Line& listener : listeners_) {
+        acceptors_.emplace_back([this, &listener] {
+            while (listener.waitForInput()) {
+                const std::lock_guard lock(mutex_);
+                acceptWaiting();
+            }
+        });
+    }
+}
 
 TcpServer::~TcpServer() {
-    listener_.cut();
-    acceptor_.join();
+    for (Line& listener : listeners_)
+        listener.cut();
+    for (std::thread& acceptor : acceptors_)
+        acceptor.join();
     // A child process that has yet to exec holds a copy of the descriptor, so closing is not enough.
-    ::shutdown(listener_.descriptor(), SHUT_RDWR);
+    for (const Line& listener : listeners_)
+        ::shutdown(listener.descriptor(), SHUT_RDWR);
 }
 
 quint16 TcpServer::port() const {
-    sockaddr_in address{};
-    socklen_t size = sizeof address;
-    ::getsockname(listener_.descriptor(), reinterpret_cast<sockaddr*>(&address), &size);
-    return ntohs(address.sin_port);
+    return portOf(listeners_.front().descriptor());
 }
 
 void TcpServer::hangUp() {
@@ -71,10 +108,12 @@ void TcpServer::hangUp() {
 
 void TcpServer::acceptWaiting() {
     connections_.remove_if([](const Connection& connection) { return connection.ended.load(); });
-    for (int socket; (socket = ::accept4(listener_.descriptor(), nullptr, nullptr, socketFlags)) >= 0;) {
-        switchOn(socket, IPPROTO_TCP, TCP_NODELAY);
-        connections_.emplace_back(responder_, Descriptor(socket, "accepting a connection"));
-        ++accepted_;
+    for (const Line& listener : listeners_) {
+        for (int socket; (socket = ::accept4(listener.descriptor(), nullptr, nullptr, socketFlags)) >= 0;) {
+            switchOn(socket, IPPROTO_TCP, TCP_NODELAY);
+            connections_.emplace_back(responder_, Descriptor(socket, "accepting a connection"));
+            ++accepted_;
+        }
     }
 }
 

@@ -1,4 +1,5 @@
-// The device's network port on the loopback interface. Each connection is served on its own thread.
+// The device's network port on the loopback interface, of IPv4 and of IPv6 where there is one. Each
+// connection is served on its own thread.
 #pragma once
 
 #include "tests/simulator/link/line.h"
@@ -37,11 +38,11 @@ private:
     void acceptWaiting();
 
     Responder& responder_;
-    Line listener_;
+    std::list<Line> listeners_;
     std::mutex mutex_;
     std::list<Connection> connections_;
     std::atomic<int> accepted_ = 0;
-    std::thread acceptor_;
+    std::list<std::thread> acceptors_;
 };
 
 } // namespace vexo::sim
