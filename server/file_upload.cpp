@@ -21,7 +21,6 @@ public:
     Transfer(Driver& driver, quint16 command) : driver_(driver), command_(command) {}
 
     int run(const QByteArray& contents) {
-        driver_.state.cancelLoop = false;
         const Progress progress(driver_.events, Progress::Bar::Both);
         if (contents.isEmpty())
             return err::invalidParameter;

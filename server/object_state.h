@@ -18,8 +18,8 @@ struct ObjectState {
     /// Whether a failed command fires OnError. Operations that expect failures, and report their own
     /// outcome, clear it while they run.
     bool sendOnError = true;
-    /// The request of cancel_Loop, which the host may also make from another thread. A loop clears it when
-    /// it starts and tests it before each step.
+    /// The request of cancel_Loop, which the host may also make from another thread. A loop tests it before
+    /// each step; the host clears it as a call starts that was made after the request.
     std::atomic<bool>& cancelLoop;
     JournalSelection journal;
 };

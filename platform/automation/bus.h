@@ -22,6 +22,8 @@ inline constexpr QLatin1StringView failedError("org.vexo.Error.Failed");
 inline constexpr QLatin1StringView notRunningError("org.vexo.Error.NotRunning");
 /// A call that could not start in time, and so was not run.
 inline constexpr QLatin1StringView tooLateError("org.vexo.Error.TooLate");
+/// A call that arrived, or had yet to start, once the engine was ending, and so was not run.
+inline constexpr QLatin1StringView endingError("org.vexo.Error.Ending");
 
 /// A new connection to the session bus, which closes with its last copy. Check `isConnected()`.
 QDBusConnection openSessionBus();

@@ -35,7 +35,8 @@ public:
     virtual bool hasSinks() const = 0;
 
     /// The request that stops the object's running loop. A host that runs the object on a thread of its
-    /// own lets other threads make it at any time.
+    /// own lets other threads make it at any time. The host clears it as a call starts that was made after
+    /// the request, so that a request reaches a loop that was called before it, even one yet to start.
     virtual std::atomic<bool>& stopRequest() {
         return stopRequest_;
     }

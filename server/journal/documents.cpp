@@ -168,7 +168,6 @@ int checkAndRun(Driver& driver, DocumentAction action, DocumentRange range, int&
 
 int processDocuments(Driver& driver, DocumentAction action, DocumentRange range, int& count) {
     count = 0;
-    driver.state.cancelLoop = false;
     return driver.events.reportResult(checkAndRun(driver, action, range, count));
 }
 

@@ -41,7 +41,6 @@ int JournalDownload::byDateRange() {
 int JournalDownload::download(const QString& first, const QString& last) {
     if (!driver_.dm.settings.Connected.toDevice)
         return err::deviceNotConnected;
-    driver_.state.cancelLoop = false;
     const QStringList request = {"0", first, last};
     if (!expandedFields(request))
         return err::invalidParameter;

@@ -68,7 +68,7 @@ void CallQueue::runDueCalls() {
             server_.refuse(call, call.createErrorReply(QDBusError::LimitsExceeded,
                                                        "Too many calls are nested in each other."));
         else
-            run(call);
+            run(*due->ticket);
     }
     if (!waiting_.empty() && (running_.empty() || !retry_.isActive()))
         retry_.start(running_.empty() ? 0ms : retryInterval);
@@ -106,14 +106,14 @@ bool CallQueue::nestsTooDeeply(const QString& client) const {
            std::ranges::count(running_, client, &Running::client) >= deepestForOneClient;
 }
 
-void CallQueue::run(const QDBusMessage& call) {
-    running_.push_back({.client = call.service(),
+void CallQueue::run(const CallTicket& ticket) {
+    running_.push_back({.client = ticket.call().service(),
                         .turn = QDeadlineTimer(turnLength),
                         .unwinding = QDeadlineTimer(timeToUnwind)});
     // Those still waiting must get their chance should this call prove long.
     if (!waiting_.empty() && !retry_.isActive())
         retry_.start(retryInterval);
-    server_.serve(call);
+    server_.serve(ticket);
     running_.pop_back();
 }
 

@@ -27,15 +27,18 @@ namespace vexo {
 /// first answers it: the object's thread, to run it, or the main thread, to refuse it as too late.
 class CallTicket {
 public:
-    explicit CallTicket(const QDBusMessage& call) : call_(call) {}
+    /// `arrival` orders the calls of all objects as the engine received them.
+    CallTicket(const QDBusMessage& call, quint64 arrival) : call_(call), arrival_(arrival) {}
 
     const QDBusMessage& call() const { return call_; }
+    quint64 arrival() const { return arrival_; }
     /// True for the first that asks, only.
     bool claim() { return !claimed_.test_and_set(); }
     bool isClaimed() const { return claimed_.test(); }
 
 private:
     const QDBusMessage call_;
+    const quint64 arrival_;
     std::atomic_flag claimed_;
 };
 
@@ -48,7 +51,7 @@ public:
     public:
         virtual ~Server() = default;
         /// Runs the call and replies; never throws.
-        virtual void serve(const QDBusMessage& call) = 0;
+        virtual void serve(const CallTicket& ticket) = 0;
         /// Sends the error reply, unless the call asks for none.
         virtual void refuse(const QDBusMessage& call, const QDBusMessage& reply) = 0;
         virtual bool hasSinkOf(const QString& client) const = 0;
@@ -85,7 +88,7 @@ private:
     std::optional<Waiting> takeOldestDue(quint64 newest);
     bool isDue(const QString& client) const;
     bool nestsTooDeeply(const QString& client) const;
-    void run(const QDBusMessage& call);
+    void run(const CallTicket& ticket);
 
     Server& server_;
     /// By client; no line is empty.

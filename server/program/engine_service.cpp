@@ -20,6 +20,10 @@ constexpr auto waitForFirstObject = 10s;
 /// object and at once asks for another would race with the engine's end.
 constexpr auto waitForNextObject = 300ms;
 
+QDBusMessage endingReply(const QDBusMessage& call) {
+    return call.createErrorReply(endingError, "The engine is ending, so the call was not run.");
+}
+
 } // namespace
 
 EngineService::EngineService(const QDBusConnection& bus, Lifetime lifetime) : bus_(bus), lifetime_(lifetime) {
@@ -38,7 +42,7 @@ EngineService::~EngineService() {
     ending_ = true;
     for (const auto& [path, object] : objects_)
         object->end();
-    // Calls go on reaching the objects meanwhile, and their message boxes are shown.
+    // Their message boxes are shown meanwhile; calls that arrive for them are refused.
     while (!std::ranges::all_of(objects_, [](const auto& entry) { return entry.second->hasEnded(); }))
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     objects_.clear();
@@ -61,11 +65,17 @@ bool EngineService::start() {
 }
 
 void EngineService::exit() {
+    ending_ = true;
     for (const auto& [path, object] : objects_) {
         // A loop that serves no calls sees this before its next step.
-        object->control().stopRequest = true;
+        object->control().requestStop();
         object->post([](ObjectServer& server) { server.cancel(); });
     }
+    // Otherwise each would start in its turn once the member before it has returned, and keep the engine.
+    for (const Waiting& waiting : std::exchange(waiting_, {}))
+        if (waiting.ticket->claim() && waiting.ticket->call().isReplyRequired())
+            bus_.send(endingReply(waiting.ticket->call()));
+    tooLate_.stop();
     QCoreApplication::exit();
 }
 
@@ -90,8 +100,13 @@ bool EngineService::handleMessage(const QDBusMessage& call, const QDBusConnectio
         return false;
 
     if (object != objects_.end()) {
-        stopOnRequest(call, *object->second);
-        auto ticket = std::make_shared<CallTicket>(call);
+        if (ending_) {
+            if (call.isReplyRequired())
+                bus_.send(endingReply(call));
+            return true;
+        }
+        auto ticket = std::make_shared<CallTicket>(call, ++arrived_);
+        stopOnRequest(*ticket, *object->second);
         if (object->second->post(
                 [ticket, lastStart](ObjectServer& server) { server.add(ticket, lastStart); })) {
             watch(ticket, lastStart);
@@ -106,11 +121,16 @@ bool EngineService::handleMessage(const QDBusMessage& call, const QDBusConnectio
     return true;
 }
 
-void EngineService::stopOnRequest(const QDBusMessage& call, ObjectThread& object) const {
-    // The call itself still takes its turn, and then cancels a script as well.
+void EngineService::stopOnRequest(const CallTicket& ticket, ObjectThread& object) {
+    // The call itself still takes its turn: cancel_Loop then cancels a script as well, and Release frees
+    // the device once the loop has stopped.
+    const QDBusMessage& call = ticket.call();
     if (call.member() == "cancel_Loop" && isFor(call, membersInterface) &&
         object.control().holds(call.service()))
-        object.control().stopRequest = true;
+        object.control().requestStop(ticket.arrival());
+    else if (call.member() == "Release" && isFor(call, objectInterface) && call.signature().isEmpty() &&
+             object.isAbandonedWithout(call.service()))
+        stopOnceAbandoned(call.path());
 }
 
 void EngineService::watch(const std::shared_ptr<CallTicket>& ticket, QDeadlineTimer lastStart) {
@@ -178,18 +198,24 @@ void EngineService::attachToActiveObject(const QDBusMessage& call) {
     if (object == objects_.end() ||
         !object->second->post([call](ObjectServer& server) { server.attach(call); }))
         throw CallFailure{.name = notRunningError, .text = "No object is registered as running."};
+    object->second->holdsAgain(call.service());
 }
 
 void EngineService::releaseClient(const QString& client) {
     for (const auto& [path, object] : objects_) {
         // The object learns it when its running member lets it; a loop that serves no calls may not.
-        if (object->isAbandonedOnceGone(client))
-            QTimer::singleShot(graceWhenAbandoned, this, [this, abandonedPath = path] {
-                if (const auto abandoned = objects_.find(abandonedPath); abandoned != objects_.end())
-                    abandoned->second->control().stopRequest = true;
-            });
+        if (object->isAbandonedWithout(client))
+            stopOnceAbandoned(path);
         object->post([client](ObjectServer& server) { server.releaseClient(client); });
     }
+}
+
+void EngineService::stopOnceAbandoned(const QString& path) {
+    QTimer::singleShot(graceWhenAbandoned, this, [this, path] {
+        if (const auto abandoned = objects_.find(path);
+            abandoned != objects_.end() && abandoned->second->isAbandoned())
+            abandoned->second->control().requestStop();
+    });
 }
 
 void EngineService::objectEnded(const QString& path) {

@@ -3,7 +3,8 @@
 // which the service passes the calls for it, stamped with their arrival. The table of objects and the
 // watch on clients that leave stay on the main thread; the running-object table has a lock of its own.
 // What must reach an object at once, while its thread may be busy in a loop, goes through the object's
-// control: the request to stop the loop, and the refusal of a call that has waited too long.
+// control: the request to stop the loop, and the refusal of a call that has waited too long or that waits
+// once the engine is ending.
 #pragma once
 
 #include "server/program/object_thread.h"
@@ -34,7 +35,8 @@ public:
     bool handleMessage(const QDBusMessage& call, const QDBusConnection& connection) override;
 
 public Q_SLOTS:
-    /// Cancels the running scripts and loops, and ends the application. The objects end with the service.
+    /// Cancels the running scripts and loops, refuses the calls that wait, and ends the application. The
+    /// objects end with the service.
     void exit();
 
 private Q_SLOTS:
@@ -46,8 +48,10 @@ private:
         QDeadlineTimer lastStart;
     };
 
-    /// Stops a loop on the spot for a holder's cancel_Loop.
-    void stopOnRequest(const QDBusMessage& call, ObjectThread& object) const;
+    /// Stops a loop on the spot for a holder's cancel_Loop, and once the grace after its last holder's
+    /// Release is over.
+    void stopOnRequest(const CallTicket& ticket, ObjectThread& object);
+    void stopOnceAbandoned(const QString& path);
     void watch(const std::shared_ptr<CallTicket>& ticket, QDeadlineTimer lastStart);
     void refuseLateCalls();
     void handleFactoryCall(const QDBusMessage& call);
@@ -61,6 +65,7 @@ private:
     bool ownsName_ = false;
     bool ending_ = false;
     quint64 created_ = 0;
+    quint64 arrived_ = 0;
     RunningObjectTable runningObjects_;
     std::map<QString, std::unique_ptr<ObjectThread>> objects_;
     /// The calls passed to the objects, in order of arrival, as far as they may still wait to start.

@@ -1,6 +1,19 @@
 #include "server/program/object_control.h"
 
+#include <algorithm>
+
 namespace vexo {
+
+void ObjectControl::requestStop(quint64 arrival) {
+    const std::scoped_lock lock(mutex_);
+    stopsBefore_ = std::max(stopsBefore_, arrival);
+    stopRequest = true;
+}
+
+void ObjectControl::startCall(quint64 arrival) {
+    const std::scoped_lock lock(mutex_);
+    stopRequest = arrival < stopsBefore_;
+}
 
 void ObjectControl::hold(const QString& client) {
     const std::scoped_lock lock(mutex_);

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <limits>
 #include <mutex>
 
 namespace vexo {
@@ -18,8 +19,15 @@ inline constexpr std::chrono::seconds graceWhenAbandoned{5};
 /// Only the object's thread changes the holders; any thread may read them.
 class ObjectControl {
 public:
-    /// A loop tests it before each step, and clears it when it starts.
+    /// A loop tests it before each step. The object's own cancel_Loop may raise it too.
     std::atomic<bool> stopRequest = false;
+
+    /// Stops the call that runs, and the calls that arrived before `arrival` and have yet to start; by
+    /// default every call, for an object that is to end.
+    void requestStop(quint64 arrival = std::numeric_limits<quint64>::max());
+    /// On the object's thread, as a call starts that no member runs inside: a request made before the call
+    /// arrived was meant for what ran before it, and one made after it is for this call.
+    void startCall(quint64 arrival);
 
     void hold(const QString& client);
     /// False when the client was no holder.
@@ -33,6 +41,8 @@ public:
 private:
     mutable std::mutex mutex_;
     QSet<QString> holders_;
+    /// The calls that arrived before it are to stop.
+    quint64 stopsBefore_ = 0;
 };
 
 } // namespace vexo

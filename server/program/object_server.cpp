@@ -57,7 +57,10 @@ void ObjectServer::answerTheRest() {
     calls_.flush();
 }
 
-void ObjectServer::serve(const QDBusMessage& call) {
+void ObjectServer::serve(const CallTicket& ticket) {
+    const QDBusMessage& call = ticket.call();
+    if (object_ && !object_->isRunning())
+        control_.startCall(ticket.arrival());
     const QDBusMessage reply = replyTo(call, [&] {
         if (!object_)
             failCall(QDBusError::UnknownObject, QString("There is no object %1.").arg(path_));

@@ -44,7 +44,7 @@ Q_SIGNALS:
     void ended();
 
 private:
-    void serve(const QDBusMessage& call) override;
+    void serve(const CallTicket& ticket) override;
     void refuse(const QDBusMessage& call, const QDBusMessage& reply) override { send(call, reply); }
     bool hasSinkOf(const QString& client) const override;
 

@@ -62,11 +62,15 @@ bool ObjectThread::post(std::function<void(ObjectServer&)> task) {
     return true;
 }
 
-bool ObjectThread::isAbandonedOnceGone(const QString& client) {
+bool ObjectThread::isAbandonedWithout(const QString& client) {
     if (!control_.holds(client))
         return false;
     gone_.insert(client);
     return control_.isHeldOnlyBy(gone_);
+}
+
+bool ObjectThread::isAbandoned() const {
+    return !control_.isHeld() || control_.isHeldOnlyBy(gone_);
 }
 
 void ObjectThread::end() {

@@ -32,16 +32,20 @@ public:
     bool hasEnded() const { return ended_; }
 
     ObjectControl& control() { return control_; }
-    /// On the thread that made it, when a client has left the bus: true when every client that held the
-    /// object has now left, which the object's own thread may not have learnt yet.
-    bool isAbandonedOnceGone(const QString& client);
+    /// On the thread that made it, when a client has left the bus or released the object: true when every
+    /// client that held the object has now done so, which the object's own thread may not have learnt yet.
+    bool isAbandonedWithout(const QString& client);
+    /// Whether every holder has left or released it, as far as the thread that made it knows.
+    bool isAbandoned() const;
+    /// A client that has attached to the object again.
+    void holdsAgain(const QString& client) { gone_.remove(client); }
 
 private:
     void run(const QDBusConnection& bus, const QString& path, RunningObjectTable& runningObjects,
              QObject* context, const std::function<void()>& onEnd);
 
     ObjectControl control_;
-    /// The holders that have left the bus.
+    /// The holders that have left the bus or released the object.
     QSet<QString> gone_;
     std::mutex mutex_;
     std::condition_variable started_;

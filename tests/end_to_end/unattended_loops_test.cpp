@@ -1,6 +1,7 @@
 // A download, an upload or a range of documents that no sink drives serves no calls while it runs. A request
 // to stop it reaches it all the same, before its next step: a holder's cancel_Loop, a signal, and the end of
-// the grace after its last holder has left.
+// the grace after its last holder has released it or left. A request also reaches a loop that still waits
+// behind another, but not one that was called after it.
 #include "platform/folders.h"
 #include "tests/end_to_end/progress_rig.h"
 #include "tests/end_to_end/raw_client.h"
@@ -28,7 +29,7 @@ protected:
                 client.put("DocumentNumber_EndValue", 9'999'999);
                 return client.send("get_Documents_ByNumbersRange", {0});
             case Loop::Upload:
-                return client.send("upload_Logo", {putFile(homePath("logo.bin"), sampleBytes(5400))});
+                return sendUpload(client);
             case Loop::Download:
                 device.state()->taxArchive.files = {{"a", "a", sampleBytes(50'000)}};
                 EXPECT_EQ(client.result("set_Download_Path", {homePath("files")}), 0);
@@ -45,6 +46,10 @@ protected:
         EXPECT_EQ(client.call("Introspect", {}, "org.freedesktop.DBus.Introspectable").errorName(), "");
     }
     void letTheStepEnd() { hold_->release(); }
+
+    QDBusPendingCall sendUpload(RawClient& client) {
+        return client.send("upload_Logo", {putFile(homePath("logo.bin"), sampleBytes(5400))});
+    }
 
     static QByteArray settings() { return contentsOf(dataFolder() + "/VEXO/Settings/settings.ini"); }
 
@@ -95,13 +100,65 @@ TEST_F(UnattendedLoops, StopOnASignalAndTheEngineEndsWithTheSettingsSaved) {
     }
 }
 
-TEST_F(UnattendedLoops, StopOnceTheGraceAfterTheirLastHolderLeftIsOver) {
+TEST_F(UnattendedLoops, CallsWaitingBehindThemAreRefusedAtOnceOnASignalAndNeverStart) {
     RawClient client;
-    start(client, Loop::Documents);
-    client.vanish();
-    letTheStepEnd();
+    ASSERT_EQ(client.result("set_RS232", {2, 38400}), 0);
+    const QDBusPendingCall running = start(client, Loop::Documents);
+    const QList<QDBusPendingCall> waiting = {sendUpload(client),
+                                             client.send("execute_Command", {49, "Pine\t1\t1.00\t", ""})};
+    settle(client);
+    kill(static_cast<pid_t>(bus.enginePid()), SIGTERM);
 
-    EXPECT_TRUE(bus.engineEnds()) << "the abandoned object ended";
+    // The loop is still held up at the device.
+    for (const QDBusPendingCall& call : waiting)
+        EXPECT_EQ(replyTo(call).errorName(), "org.vexo.Error.Ending");
+    letTheStepEnd();
+    EXPECT_EQ(replyTo(running).arguments().value(0), -33031);
+    EXPECT_TRUE(bus.engineEnds());
+    EXPECT_TRUE(settings().contains("BaudRate=38400"));
+    EXPECT_EQ(device.texts(202), QStringList()) << "the upload never started";
+    EXPECT_EQ(device.texts(49), QStringList()) << "nor the sale";
+}
+
+TEST_F(UnattendedLoops, WaitingBehindAnotherStopOnACancelSentAfterThemButNotOnOneSentBefore) {
+    for (const bool cancelFirst : {false, true}) {
+        RawClient client;
+        const QDBusPendingCall first = start(client, Loop::Documents);
+        std::optional<QDBusPendingCall> cancel;
+        if (cancelFirst)
+            cancel = client.send("cancel_Loop");
+        const QDBusPendingCall upload = sendUpload(client);
+        if (!cancelFirst)
+            cancel = client.send("cancel_Loop");
+        settle(client);
+        letTheStepEnd();
+
+        EXPECT_EQ(replyTo(first).arguments().value(0), -33031) << cancelFirst;
+        EXPECT_EQ(replyTo(upload).arguments().value(0), cancelFirst ? 0 : -33031) << cancelFirst;
+        EXPECT_EQ(replyTo(*cancel).errorName(), "");
+        EXPECT_EQ(device.texts(202).last(), cancelFirst ? "UPDATE\t" : "STOPP\t") << cancelFirst;
+    }
+}
+
+TEST_F(UnattendedLoops, StopOnceTheGraceAfterTheirLastHolderLeftIsOver) {
+    for (const bool releases : {false, true}) {
+        RawClient client;
+        const QDBusPendingCall running = start(client, Loop::Documents);
+        std::optional<QDBusPendingCall> release;
+        if (releases) {
+            release = client.send("Release", {}, "org.vexo.Object");
+            settle(client);
+        } else {
+            client.vanish();
+        }
+        letTheStepEnd();
+
+        EXPECT_TRUE(bus.engineEnds()) << "the abandoned object ended; " << releases;
+        if (releases) {
+            EXPECT_EQ(replyTo(running).arguments().value(0), -33031);
+            EXPECT_EQ(replyTo(*release).errorName(), "") << "and its release was answered in time";
+        }
+    }
 }
 
 } // namespace
