@@ -113,8 +113,8 @@ bool writeAll(int descriptor, QByteArrayView contents) {
 
 /// Where the links that start at `path` end: the path itself when it is no link, the name that the last link
 /// gives when that is missing, and nothing, with `errno` set, when they go round or can't be read. A relative
-/// link is read from its own folder, and the path is left as the links spell it, since a ".." after a linked
-/// folder leads where the system takes it, not where the spelling seems to.
+/// link is read from its own folder. The path is never tidied up, since a ".." after a linked folder leads
+/// where the system takes it, not where the spelling seems to.
 std::optional<QString> linkEnd(const QString& path) {
     // The system gives up after as many.
     constexpr int mostLinks = 40;
@@ -131,8 +131,8 @@ std::optional<QString> linkEnd(const QString& path) {
             return std::nullopt;
         }
         target.truncate(length);
-        end = target.startsWith('/') ? QFile::decodeName(target)
-                                     : QFileInfo(end).absolutePath() + '/' + QFile::decodeName(target);
+        const qsizetype folderEnd = end.lastIndexOf('/') + 1;
+        end = (target.startsWith('/') ? QString() : end.left(folderEnd)) + QFile::decodeName(target);
     }
     errno = ELOOP;
     return std::nullopt;

@@ -42,7 +42,8 @@ TEST(Files, OwnerOnlyNarrowsAnExistingFileToo) {
 TEST(Files, AReplacementFollowsEveryLinkAndReplacesTheFileAtTheEnd) {
     const QString end = homePath("real/end");
     QDir().mkpath(homePath("real"));
-    QDir().mkpath(homePath("links"));
+    QDir().mkpath(homePath("links/inner"));
+    QFile::link(homePath("links/inner"), homePath("alias"));
     const struct {
         const char* name;
         QStringList chain; // Each link leads to the next name; the last one is the file.
@@ -52,6 +53,7 @@ TEST(Files, AReplacementFollowsEveryLinkAndReplacesTheFileAtTheEnd) {
         {"two links", {homePath("links/first"), homePath("links/mid"), end}, end},
         {"a relative link", {homePath("links/relative"), "../real/end"}, end},
         {"a relative link to a link", {homePath("links/near"), "relative"}, end},
+        {"a relative link in a linked folder", {homePath("alias/up"), "../relative"}, end},
         {"a dangling end",
          {homePath("links/dangling"), homePath("links/mid-dangling"), homePath("real/new")},
          homePath("real/new")},
