@@ -36,6 +36,9 @@ struct TErrorMessages {
     QString msgHeaderChanges = "Changing the header is disabled after";
     QString msgHeaderChanges1 = "changes.";
     QString msgErrAlteTaxe = "All sales are in VAT \"Alte taxe\", at least one must be in different VAT.";
+    QString msg_CheckDeviceAddress =
+        "Check that the device is on and that its address and port are right, and "
+        "that no other program, such as the point-of-sale program, is connected to it.";
 };
 
 } // namespace vexo::front

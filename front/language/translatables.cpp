@@ -185,6 +185,7 @@ QList<Translatable> messagesOf(TErrorMessages& errMsg) {
         {"msgErrAlteTaxe", &errMsg.msgErrAlteTaxe},
         // Language files give the messages by position, so a new one comes last.
         {"msg_DeviceInUse", &errMsg.msg_DeviceInUse},
+        {"msg_CheckDeviceAddress", &errMsg.msg_CheckDeviceAddress},
     };
     QList<Translatable> messages;
     for (const Message& message : table)
