@@ -24,7 +24,8 @@ bool isRegularOrFree(const QString& path);
 /// Nothing when the file is missing, is not a regular file or can't be read. It never waits for a writer.
 std::optional<QByteArray> readFile(const QString& path);
 
-/// Creates or replaces a regular file. After a failure or a crash the old file is still whole.
+/// Creates or replaces a regular file; a link stays, and the file at the end of its chain is replaced. After
+/// a failure or a crash the old file is still whole.
 WriteResult replaceFile(const QString& path, QByteArrayView contents,
                         FileAccess access = FileAccess::Default);
 

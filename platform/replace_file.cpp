@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -110,6 +111,33 @@ bool writeAll(int descriptor, QByteArrayView contents) {
     return ::fsync(descriptor) == 0;
 }
 
+/// Where the links that start at `path` end: the path itself when it is no link, the name that the last link
+/// gives when that is missing, and nothing, with `errno` set, when they go round or can't be read. A relative
+/// link is read from its own folder. The path is never tidied up, since a ".." after a linked folder leads
+/// where the system takes it, not where the spelling seems to.
+std::optional<QString> linkEnd(const QString& path) {
+    // The system gives up after as many.
+    constexpr int mostLinks = 40;
+    QString end = path;
+    for (int links = 0; links <= mostLinks; ++links) {
+        const QByteArray name = QFile::encodeName(end);
+        struct stat status {};
+        if (::lstat(name.constData(), &status) != 0 || !S_ISLNK(status.st_mode))
+            return end;
+        QByteArray target(PATH_MAX, Qt::Uninitialized);
+        const ssize_t length = ::readlink(name.constData(), target.data(), target.size());
+        if (length < 0 || length == target.size()) {
+            errno = length < 0 ? errno : ENAMETOOLONG;
+            return std::nullopt;
+        }
+        target.truncate(length);
+        const qsizetype folderEnd = end.lastIndexOf('/') + 1;
+        end = (target.startsWith('/') ? QString() : end.left(folderEnd)) + QFile::decodeName(target);
+    }
+    errno = ELOOP;
+    return std::nullopt;
+}
+
 /// Like the file that it replaces, unless it is to be its owner's alone.
 std::optional<mode_t> existingMode(const QString& path, FileAccess access) {
     struct stat existing {};
@@ -121,9 +149,11 @@ std::optional<mode_t> existingMode(const QString& path, FileAccess access) {
 } // namespace
 
 WriteResult replaceFile(const QString& path, QByteArrayView contents, FileAccess access) {
-    // A link stays a link: what it leads to is replaced.
-    const QFileInfo file(path);
-    const QString target = file.isSymLink() ? file.symLinkTarget() : path;
+    // A link stays a link, however many lead on from it: the file at the end is replaced.
+    const std::optional<QString> end = linkEnd(path);
+    if (!end)
+        return failure(path, errno);
+    const QString& target = *end;
     NewVersion version(target);
     const std::optional<mode_t> mode = existingMode(target, access);
     // Nobody else can read a secret, not even while it is written.

@@ -187,6 +187,7 @@ QList<Translatable> messagesOf(TErrorMessages& errMsg) {
         {"msg_DeviceInUse", &errMsg.msg_DeviceInUse},
         {"msgSaleNotRecorded", &errMsg.msgSaleNotRecorded},
         {"msgSaleRecordUnknown", &errMsg.msgSaleRecordUnknown},
+        {"msg_CheckDeviceAddress", &errMsg.msg_CheckDeviceAddress},
     };
     QList<Translatable> messages;
     for (const Message& message : table)

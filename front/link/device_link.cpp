@@ -104,7 +104,9 @@ Answer DeviceLink::open(const Transport& transport) {
     Answer answer = attempt([this] { return CSFP_ROU.open_Connection(); });
     // The engine gives the same code for a port or address that is in use as for one that isn't there.
     if (answer.code == err::deviceNotConnected && !answer.heldBack)
-        answer.message += "\r\n" + errMsg_.msg_DeviceInUse;
+        answer.message += "\r\n" + (transport.protocol == client::TTransportProtocol::ctc_TCPIP
+                                        ? errMsg_.msg_CheckDeviceAddress
+                                        : errMsg_.msg_DeviceInUse);
     return StatusUpdate(answer);
 }
 

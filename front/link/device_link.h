@@ -77,8 +77,7 @@ public:
     /// Calls a member of the engine that returns an error code, such as an upload.
     Answer call(const std::function<int()>& member);
 
-    /// Hands the transport to the engine and opens the connection. A failure's message says when the
-    /// device may be in use.
+    /// Hands the transport to the engine and opens the connection. A failure's message says what to check.
     Answer open(const Transport& transport);
     /// From now until `close`, a call that finds the connection dropped opens it again as `open` last did,
     /// and says so in its message. The call still fails, and the rest of the action is held back, because

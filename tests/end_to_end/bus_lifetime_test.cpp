@@ -3,6 +3,7 @@
 #include "tests/rig/rig.h"
 #include "tests/support/testing.h"
 
+#include <QFileInfo>
 #include <QTimer>
 
 #include <csignal>
@@ -36,6 +37,22 @@ TEST_F(BusLifetime, ObjectsAreIndependentAndTheEngineEndsWithTheLast) {
     second.vanish();
     EXPECT_TRUE(bus.engineEnds());
     EXPECT_TRUE(settings().contains("ComPort=4"));
+}
+
+TEST_F(BusLifetime, SettingsReachedThroughLinksAreSavedInTheFileAtTheirEnd) {
+    const QString folder = dataFolder() + "/VEXO/Settings";
+    const QString real = putFile(folder + "/kept/real.ini", "[vexo_COMServer]\r\nComPort=2\r\n");
+    ASSERT_TRUE(QFile::link("kept/real.ini", folder + "/mid.ini") &&
+                QFile::link(folder + "/mid.ini", folder + "/settings.ini"));
+    RawClient client;
+    EXPECT_EQ(client.get("rs232_ComPort"), 2);
+    client.result("set_RS232", {3, 9600});
+
+    client.release();
+
+    EXPECT_TRUE(contentsOf(real).contains("ComPort=3"));
+    EXPECT_TRUE(QFileInfo(folder + "/mid.ini").isSymLink() &&
+                QFileInfo(folder + "/settings.ini").isSymLink());
 }
 
 TEST_F(BusLifetime, ASignalEndsTheEngineAsExitDoesWithTheSettingsSavedAndThePortFree) {

@@ -115,10 +115,23 @@ TEST(Connection, ADeviceThatAnotherObjectHoldsIsLeftToItAndTheUserIsToldItMayBeI
     front.enterAddress();
     front.click("btnConnect");
 
-    EXPECT_EQ(front.statusText(), "Device not connected\r\n" + front.dataM.errMsg.msg_DeviceInUse);
+    EXPECT_EQ(front.statusText(), "Device not connected\r\n" + front.dataM.errMsg.msg_CheckDeviceAddress);
     expectLoggedOut(front);
     EXPECT_TRUE(front.device.frames().isEmpty());
     EXPECT_EQ(front.command(74), 0);
+}
+
+TEST(Connection, AnAddressWhereNothingAnswersGetsTheSameAdviceAsAHeldDevice) {
+    FrontRig front;
+    front.enterAddress();
+    front.device.unplug();
+    front.click("btnConnect");
+
+    // The engine's answer is the same either way, so the user is told what to check for both.
+    EXPECT_EQ(front.statusText(),
+              "Device not connected\r\nCheck that the device is on and that its address and port are right, "
+              "and that no other program, such as the point-of-sale program, is connected to it.");
+    expectLoggedOut(front);
 }
 
 TEST(Connection, EveryModelHasItsLimitsAndForm) {

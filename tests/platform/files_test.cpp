@@ -39,6 +39,52 @@ TEST(Files, OwnerOnlyNarrowsAnExistingFileToo) {
     }
 }
 
+TEST(Files, AReplacementFollowsEveryLinkAndReplacesTheFileAtTheEnd) {
+    const QString end = homePath("real/end");
+    QDir().mkpath(homePath("real"));
+    QDir().mkpath(homePath("links/inner"));
+    QFile::link(homePath("links/inner"), homePath("alias"));
+    const struct {
+        const char* name;
+        QStringList chain; // Each link leads to the next name; the last one is the file.
+        QString end;
+    } cases[] = {
+        {"one link", {homePath("links/one"), end}, end},
+        {"two links", {homePath("links/first"), homePath("links/mid"), end}, end},
+        {"a relative link", {homePath("links/relative"), "../real/end"}, end},
+        {"a relative link to a link", {homePath("links/near"), "relative"}, end},
+        {"a relative link in a linked folder", {homePath("alias/up"), "../relative"}, end},
+        {"a dangling end",
+         {homePath("links/dangling"), homePath("links/mid-dangling"), homePath("real/new")},
+         homePath("real/new")},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        putFile(end, "old");
+        for (qsizetype link = 0; link + 1 < each.chain.size(); ++link)
+            QFile::link(each.chain[link + 1], each.chain[link]);
+
+        ASSERT_TRUE(replaceFile(each.chain.first(), "new"));
+
+        EXPECT_EQ(contentsOf(each.end), "new");
+        for (qsizetype link = 0; link + 1 < each.chain.size(); ++link)
+            EXPECT_TRUE(QFileInfo(each.chain[link]).isSymLink()) << each.chain[link];
+    }
+}
+
+TEST(Files, LinksThatGoRoundAreNotReplaced) {
+    QFile::link(homePath("b"), homePath("a"));
+    QFile::link(homePath("a"), homePath("b"));
+    QFile::link(homePath("self"), homePath("self"));
+    for (const QString name : {"a", "self"}) {
+        const WriteResult result = replaceFile(homePath(name), "new");
+        EXPECT_FALSE(result);
+        EXPECT_TRUE(result.error.endsWith("Too many levels of symbolic links")) << result.error;
+    }
+    EXPECT_TRUE(QFileInfo(homePath("a")).isSymLink() && QFileInfo(homePath("b")).isSymLink() &&
+                QFileInfo(homePath("self")).isSymLink());
+}
+
 TEST(Files, LinesEndInAnyOfTheThreeWays) {
     EXPECT_EQ(joinLines(splitLines(u"a\r\nb\rc\n\nd")), "a\r\nb\r\nc\r\n\r\nd\r\n");
     EXPECT_EQ(splitLines(u"a\r\n"), QStringList{"a"});
