@@ -42,9 +42,9 @@ struct TErrorMessages {
     QString msgSaleRecordUnknown = "The device has not said whether it recorded this sale. Check its last "
                                    "receipt: if the sale is not on it, press Pay to sell it again; if it is, "
                                    "delete the rows.";
+    // Short enough for one line of the status bar.
     QString msg_CheckDeviceAddress =
-        "Check that the device is on and that its address and port are right, and "
-        "that no other program, such as the point-of-sale program, is connected to it.";
+        "Check that the device is on, that its address and port are right, and that no other program is using it.";
 };
 
 } // namespace vexo::front

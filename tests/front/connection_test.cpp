@@ -129,8 +129,8 @@ TEST(Connection, AnAddressWhereNothingAnswersGetsTheSameAdviceAsAHeldDevice) {
 
     // The engine's answer is the same either way, so the user is told what to check for both.
     EXPECT_EQ(front.statusText(),
-              "Device not connected\r\nCheck that the device is on and that its address and port are right, "
-              "and that no other program, such as the point-of-sale program, is connected to it.");
+              "Device not connected\r\nCheck that the device is on, that its address and port are right, and "
+              "that no other program is using it.");
     expectLoggedOut(front);
 }
 
