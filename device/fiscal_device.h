@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <atomic>
 #include <functional>
 #include <mutex>
 
@@ -50,8 +51,9 @@ public:
     /// When set, a frame event is left out, and its texts are never made, unless this says true.
     std::function<bool()> frameEventsWanted;
 
-    /// While true, a status request goes ahead of the next command.
-    bool firstCommand = true;
+    /// While true, a status request goes ahead of the next command. Another object's thread sets it when
+    /// its own frames have reached this device.
+    std::atomic<bool> firstCommand = true;
     /// Attempts per exchange. They carry one sequence number, so the device executes the command once.
     int repeatCount = 2;
     /// Opens a closed port for an exchange, and closes the port after it.

@@ -24,8 +24,8 @@ using DeviceIdentity = std::pair<QString, QString>;
 /// The devices that the program's connectors hold. A device reached by two connectors at once may take a
 /// frame of one for a repeat of the other's last frame, and answer it without executing it.
 /// Never destroyed, so that a connector may still close while the program's statics are taken down.
-HeldRecord<DeviceIdentity>& heldDevices() {
-    static auto* devices = new HeldRecord<DeviceIdentity>;
+HeldRecord<DeviceIdentity, TFiscalDevice>& heldDevices() {
+    static auto* devices = new HeldRecord<DeviceIdentity, TFiscalDevice>;
     return *devices;
 }
 
@@ -145,7 +145,9 @@ bool Connector::holdDevice(const QString& serialNumber, const QString& fiscalMem
     if (heldDevice_ == identity)
         return true;
     releaseDevice();
-    if (!heldDevices().claim(identity))
+    // The reads that told the device apart have moved its sequence number, perhaps to the one that the
+    // holder sends next, which the device would take for a repeat and not execute.
+    if (!heldDevices().claim(identity, owner_, [](TFiscalDevice& holder) { holder.firstCommand = true; }))
         return false;
     heldDevice_ = std::move(identity);
     return true;

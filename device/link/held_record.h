@@ -2,22 +2,27 @@
 // the engine has a thread of its own, hence the lock.
 #pragma once
 
+#include <functional>
+#include <map>
 #include <mutex>
-#include <set>
 
 namespace vexo {
 
-template <typename Key>
+template <typename Key, typename Holder>
 class HeldRecord {
 public:
     bool holds(const Key& key) {
         const std::lock_guard lock(mutex_);
         return held_.contains(key);
     }
-    /// False when another connector holds it.
-    bool claim(const Key& key) {
+    /// False when another holds it. `meanwhile` is then given that other one, which can't let go of it
+    /// until `meanwhile` has returned.
+    bool claim(const Key& key, Holder& holder, const std::function<void(Holder& other)>& meanwhile = {}) {
         const std::lock_guard lock(mutex_);
-        return held_.insert(key).second;
+        const auto [entry, claimed] = held_.try_emplace(key, &holder);
+        if (!claimed && meanwhile)
+            meanwhile(*entry->second);
+        return claimed;
     }
     void release(const Key& key) {
         const std::lock_guard lock(mutex_);
@@ -26,7 +31,7 @@ public:
 
 private:
     std::mutex mutex_;
-    std::set<Key> held_;
+    std::map<Key, Holder*> held_;
 };
 
 } // namespace vexo

@@ -51,7 +51,7 @@ Endpoint endpointOf(const QHostAddress& address, quint16 port) {
 /// The addresses that the program's connectors are connected to. A device that takes several connections
 /// may take a second connector's frame for a repeat of the first one's frame with the same sequence
 /// number, and answer it without executing it.
-using HeldEndpoints = HeldRecord<Endpoint>;
+using HeldEndpoints = HeldRecord<Endpoint, TTCPIPConnector>;
 
 /// Never destroyed, so that a connector may still close while the program's statics are taken down.
 HeldEndpoints& heldEndpoints() {
@@ -113,7 +113,7 @@ int TTCPIPConnector::connectSocket() {
     // By the address that answered, since a device may be reached by several names, and another connector
     // may have got there meanwhile.
     const Endpoint peer = endpointOf(client.peerAddress(), client.peerPort());
-    if (!heldEndpoints().claim(peer))
+    if (!heldEndpoints().claim(peer, *this))
         return refuseHeld();
     client.setSocketOption(QAbstractSocket::LowDelayOption, 1);
     socket_ = ::fcntl(int(client.socketDescriptor()), F_DUPFD_CLOEXEC, 0);

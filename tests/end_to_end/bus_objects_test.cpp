@@ -70,13 +70,17 @@ protected:
         device.clearRecords();
     }
 
-    /// A whole receipt, which the device executes once.
+    /// A whole receipt, which the device executes once. An object whose device has had frames of another
+    /// object's asks for its status first.
     void sellThrough(RawClient& client) {
         const std::pair<int, QString> receipt[] = {{48, openReceipt}, {49, sale}, {53, "0\t\t"}, {56, ""}};
         device.clearRecords();
         for (const auto& [command, input] : receipt)
             EXPECT_EQ(client.result("execute_Command", {command, input, ""}), 0) << command;
-        EXPECT_EQ(device.commands(), (QList<int>{48, 49, 53, 56}));
+        QList<int> commands = device.commands();
+        while (commands.value(0) == 74)
+            commands.removeFirst();
+        EXPECT_EQ(commands, (QList<int>{48, 49, 53, 56}));
     }
 
     /// A member that goes on until the test lets the device answer, once the device has it.
@@ -282,6 +286,54 @@ TEST_F(BusObjects, ADeviceIsOpenToOneObjectByWhatItIsWhateverReachesIt) {
     }
     if (leftOut)
         GTEST_SKIP() << "The machine has no IPv6 loopback, so the cases of ::1 were left out.";
+}
+
+quint8 nextNumberOf(const sim::Simulator& device) {
+    return numberAfter(lastSequenceNumber(device));
+}
+
+quint8 numberAfter(quint8 number, int steps) {
+    for (; steps > 0; --steps)
+        number = numberAfter(number);
+    return number;
+}
+
+TEST_F(BusObjects, AnObjectRefusedAfterItsReadsReachedTheDeviceDisturbsNoneOfTheHoldersCommands) {
+    RawClient seller;
+    RawClient other;
+    sim::Simulator otherDevice;
+    device.linkAsComPort(1);
+    ASSERT_EQ(seller.result("set_TCPIP", {"127.0.0.1", QVariant::fromValue(device.listen())}), 0);
+    ASSERT_EQ(seller.result("open_Connection"), 0);
+    sellThrough(seller);
+    const quint8 sellersNext = nextNumberOf(device);
+
+    const auto openItsOwn = [&] {
+        ASSERT_EQ(other.result("set_TCPIP", {"127.0.0.1", QVariant::fromValue(otherDevice.listen())}), 0);
+        ASSERT_EQ(other.result("open_Connection"), 0);
+    };
+    const auto beRefused = [&] {
+        ASSERT_EQ(other.result("close_Connection"), 0);
+        ASSERT_EQ(other.result("set_RS232", {1, 115200}), 0);
+        ASSERT_EQ(other.result("open_Connection").toInt(), err::deviceNotConnected);
+    };
+    // The other object counts on a device of its own until the last of the reads that get it refused
+    // carries the number that the seller sends next.
+    for (int tries = 0; tries < 3 && lastSequenceNumber(device) != sellersNext; ++tries) {
+        openItsOwn();
+        const quint8 first = nextNumberOf(otherDevice);
+        beRefused();
+        int reads = 1;
+        for (quint8 number = first; number != lastSequenceNumber(device); number = numberAfter(number))
+            ++reads;
+        openItsOwn();
+        while (numberAfter(nextNumberOf(otherDevice), reads - 1) != sellersNext)
+            ASSERT_EQ(other.result("execute_Command", {74, "", ""}), 0);
+        beRefused();
+    }
+    ASSERT_EQ(lastSequenceNumber(device), sellersNext);
+
+    sellThrough(seller);
 }
 
 TEST_F(BusObjects, OfTwoObjectsThatOpenOneDeviceAtOnceTheOneThatIdentifiesItLastIsRefused) {
