@@ -171,7 +171,8 @@ WriteResult replaceFile(const QString& path, QByteArrayView contents, FileAccess
 void removeLeftoversOnce(const QString& path) {
     static QMutex mutex;
     static QSet<QString> done;
-    const QFileInfo file(path);
+    // A save leaves its new version beside the file at the end of the links.
+    const QFileInfo file(linkEnd(path).value_or(path));
     const QMutexLocker lock(&mutex);
     if (done.contains(file.absoluteFilePath()))
         return;

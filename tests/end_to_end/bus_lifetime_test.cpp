@@ -44,8 +44,11 @@ TEST_F(BusLifetime, SettingsReachedThroughLinksAreSavedInTheFileAtTheirEnd) {
     const QString real = putFile(folder + "/kept/real.ini", "[vexo_COMServer]\r\nComPort=2\r\n");
     ASSERT_TRUE(QFile::link("kept/real.ini", folder + "/mid.ini") &&
                 QFile::link(folder + "/mid.ini", folder + "/settings.ini"));
+    // What a save that was cut short left beside the file.
+    const QString leftover = putFile(real + ".saving-Ab3dE9", "[vexo_COMServer]\r\n");
     RawClient client;
     EXPECT_EQ(client.get("rs232_ComPort"), 2);
+    EXPECT_FALSE(QFile::exists(leftover));
     client.result("set_RS232", {3, 9600});
 
     client.release();
