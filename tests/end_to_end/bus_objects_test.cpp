@@ -83,6 +83,19 @@ protected:
         EXPECT_EQ(commands, (QList<int>{48, 49, 53, 56}));
     }
 
+    /// The device passes to the other object once the seller has closed the connection, and back once the
+    /// other object has been released.
+    void handOver(RawClient& seller, RawClient& other) {
+        ASSERT_EQ(seller.result("close_Connection"), 0);
+        ASSERT_EQ(other.result("open_Connection"), 0);
+        sellThrough(other);
+        EXPECT_EQ(seller.result("open_Connection").toInt(), err::deviceNotConnected);
+
+        ASSERT_EQ(other.release().errorName(), "");
+        ASSERT_EQ(seller.result("open_Connection"), 0);
+        sellThrough(seller);
+    }
+
     /// A member that goes on until the test lets the device answer, once the device has it.
     static QDBusPendingCall sendHeld(RawClient& client, const sim::Hold& hold) {
         const QDBusPendingCall call = client.send("execute_Command", {62, "", ""});
@@ -186,14 +199,7 @@ TEST_P(OneDevice, IsOpenToOneObjectAtATime) {
     sellThrough(seller);
     EXPECT_EQ(device.connections(), connections) << "the refused object did not even connect";
 
-    ASSERT_EQ(seller.result("close_Connection"), 0);
-    ASSERT_EQ(other.result("open_Connection"), 0);
-    sellThrough(other);
-    EXPECT_EQ(seller.result("open_Connection").toInt(), err::deviceNotConnected);
-
-    ASSERT_EQ(other.release().errorName(), "");
-    ASSERT_EQ(seller.result("open_Connection"), 0);
-    sellThrough(seller);
+    handOver(seller, other);
 }
 
 /// The sequence number of the last frame that the device got, and the one after it.
@@ -269,14 +275,7 @@ TEST_F(BusObjects, ADeviceIsOpenToOneObjectByWhatItIsWhateverReachesIt) {
         EXPECT_FALSE(other.get("connected_ToDevice").toBool());
         sellThrough(seller);
 
-        ASSERT_EQ(seller.result("close_Connection"), 0);
-        ASSERT_EQ(other.result("open_Connection"), 0);
-        sellThrough(other);
-        EXPECT_EQ(seller.result("open_Connection").toInt(), err::deviceNotConnected);
-
-        ASSERT_EQ(other.release().errorName(), "");
-        ASSERT_EQ(seller.result("open_Connection"), 0);
-        sellThrough(seller);
+        handOver(seller, other);
 
         device.hangUp();
         EXPECT_NE(seller.result("execute_Command", {74, "", ""}), 0);
