@@ -34,9 +34,10 @@ public:
 
     virtual bool hasSinks() const = 0;
 
-    /// The request that stops the object's running loop. A host that runs the object on a thread of its
-    /// own lets other threads make it at any time. The host clears it as a call starts that was made after
-    /// the request, so that a request reaches a loop that was called before it, even one yet to start.
+    /// The request that stops the object's running loop; no loop clears it. A host that runs the object on
+    /// a thread of its own lets other threads make it at any time, and clears it as a call starts that
+    /// arrived after the request, so that a request reaches a loop that was called before it, even one yet
+    /// to start. This default, for hosts that call the members directly, is never cleared.
     virtual std::atomic<bool>& stopRequest() {
         return stopRequest_;
     }
