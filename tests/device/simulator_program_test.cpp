@@ -80,11 +80,25 @@ TEST_F(SimulatorProgram, SellsInEitherFrameFormat) {
     }
 }
 
-TEST_F(SimulatorProgram, RefusesAnUnknownFrameFormat) {
-    program.start(VEXO_SIMULATOR, {"--format", "type3"});
-    ASSERT_TRUE(program.waitForFinished(60'000));
-    EXPECT_EQ(program.exitCode(), EXIT_FAILURE);
-    EXPECT_TRUE(program.readAllStandardError().contains("--format takes type1 or type2"));
+TEST_F(SimulatorProgram, RefusesWhatItCannotPoseAs) {
+    const struct {
+        QStringList arguments;
+        QByteArray error;
+    } cases[] = {
+        {{"--format", "type3"}, "--format takes type1 or type2"},
+        {{"--serial", "VX 01"}, "--serial takes letters and digits"},
+        {{"--serial", "VX\t01"}, "--serial takes letters and digits"},
+        {{"--fiscal-memory", ""}, "--fiscal-memory takes a number of up to 10 digits"},
+        {{"--fiscal-memory", "40000000011"}, "--fiscal-memory takes a number of up to 10 digits"},
+        {{"--fiscal-memory", "40O0000001"}, "--fiscal-memory takes a number of up to 10 digits"},
+    };
+    for (const auto& [arguments, error] : cases) {
+        SCOPED_TRACE(arguments.join(' '));
+        program.start(VEXO_SIMULATOR, arguments);
+        ASSERT_TRUE(program.waitForFinished(60'000));
+        EXPECT_EQ(program.exitCode(), EXIT_FAILURE);
+        EXPECT_TRUE(program.readAllStandardError().contains(error));
+    }
 }
 
 } // namespace

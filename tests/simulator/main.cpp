@@ -3,10 +3,12 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <csignal>
 #include <iostream>
+#include <optional>
 
 namespace {
 
@@ -22,7 +24,18 @@ const QList<QCommandLineOption> options = {
     {"faults", "Disturb this share of the frames at random.", "percent", "0"},
     {"seed", "The seed of the random faults.", "number", "1"},
     {"paper", "On ending, write what was printed to this file; - is standard output.", "file"},
+    {"serial",
+     "The serial number: letters and digits, or nothing for a device without one. By default VX and, in ten "
+     "digits, the TCP port that it serves, or 100000 plus the COM number when it serves only that, so that "
+     "simulators running at once are different devices.",
+     "text"},
+    {"fiscal-memory", "The fiscal-memory number, of up to 10 digits. By default 4000000000 plus that number.",
+     "number"},
 };
+
+/// Numbers made of a COM number lie past those made of a TCP port.
+constexpr int comNumbersStart = 100'000;
+constexpr qint64 fiscalMemoryNumbersStart = 4'000'000'000;
 
 int numberOf(const QCommandLineParser& arguments, const QString& option, int largest) {
     bool valid = false;
@@ -38,6 +51,39 @@ sim::FrameFormat formatOf(const QCommandLineParser& arguments) {
     if (name != "type1" && name != "type2")
         throw std::invalid_argument("--format takes type1 or type2");
     return name == "type1" ? sim::FrameFormat::Type1 : sim::FrameFormat::Type2;
+}
+
+struct Identity {
+    std::optional<QString> serialNumber;
+    std::optional<QString> fiscalMemoryNumber;
+};
+
+/// Checked before the device serves, so that a client never meets a number that is refused.
+Identity chosenIdentity(const QCommandLineParser& arguments) {
+    Identity chosen;
+    if (arguments.isSet("serial")) {
+        chosen.serialNumber = arguments.value("serial");
+        // The fields of an answer are parted by tabs or commas.
+        if (!QRegularExpression("^[A-Za-z0-9]*$").match(*chosen.serialNumber).hasMatch())
+            throw std::invalid_argument("--serial takes letters and digits");
+    }
+    if (arguments.isSet("fiscal-memory")) {
+        chosen.fiscalMemoryNumber = arguments.value("fiscal-memory");
+        if (!QRegularExpression("^[0-9]{1,10}$").match(*chosen.fiscalMemoryNumber).hasMatch())
+            throw std::invalid_argument("--fiscal-memory takes a number of up to 10 digits");
+    }
+    return chosen;
+}
+
+/// Two simulators that run at once can't serve one TCP port or link one COM port, so what this one serves
+/// gives it numbers of its own, and the engine tells it from the others.
+void giveNumbers(sim::Simulator& device, const QCommandLineParser& arguments, const Identity& chosen) {
+    const bool servesTcp = arguments.isSet("port") || !arguments.isSet("com");
+    const int served = servesTcp ? device.listen() : comNumbersStart + numberOf(arguments, "com", 999);
+    device.setParameter("IDnumber",
+                        chosen.serialNumber.value_or(QString("VX%1").arg(served, 10, 10, QChar('0'))));
+    device.setParameter(
+        "FMnumber", chosen.fiscalMemoryNumber.value_or(QString::number(fiscalMemoryNumbersStart + served)));
 }
 
 /// Something for a newcomer to ring up.
@@ -80,13 +126,20 @@ void run(const QCommandLineParser& arguments) {
         sigaddset(&endSignals, number);
     pthread_sigmask(SIG_BLOCK, &endSignals, nullptr);
 
+    const Identity chosen = chosenIdentity(arguments);
     sim::Simulator device(arguments.value("model"), formatOf(arguments));
     stockShelves(device);
     device.setRecording(false);
     device.setBaudRate(numberOf(arguments, "baud", INT_MAX));
     device.setRandomFaults({.seed = unsigned(numberOf(arguments, "seed", INT_MAX)),
                             .rate = numberOf(arguments, "faults", 100) / 100.0});
-    const QString places = startServing(device, arguments);
+    QString places;
+    {
+        // Nothing is answered before the device has its numbers.
+        const sim::LockedState answering = device.state();
+        places = startServing(device, arguments);
+        giveNumbers(device, arguments, chosen);
+    }
     std::cout << (arguments.value("model") + " ready on " + places).toStdString() << std::endl;
 
     int received = 0;
