@@ -25,7 +25,8 @@ bool isRegularOrFree(const QString& path);
 std::optional<QByteArray> readFile(const QString& path);
 
 /// Creates or replaces a regular file; a link stays, and the file at the end of its chain is replaced. After
-/// a failure or a crash the old file is still whole.
+/// a failure or a crash the old file is still whole. A replaced file keeps its permissions; a new one is its
+/// owner's alone with `OwnerOnly`.
 WriteResult replaceFile(const QString& path, QByteArrayView contents,
                         FileAccess access = FileAccess::Default);
 
@@ -34,7 +35,7 @@ WriteResult replaceFile(const QString& path, QByteArrayView contents,
 /// none of its own replacements can be under way.
 void removeLeftoversOnce(const QString& path);
 
-/// Creates the file when it is missing.
+/// Creates the file when it is missing. With `OwnerOnly` an existing file too becomes its owner's alone.
 WriteResult appendToFile(const QString& path, QByteArrayView contents,
                          FileAccess access = FileAccess::Default);
 

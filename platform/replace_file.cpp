@@ -138,10 +138,10 @@ std::optional<QString> linkEnd(const QString& path) {
     return std::nullopt;
 }
 
-/// Like the file that it replaces, unless it is to be its owner's alone.
-std::optional<mode_t> existingMode(const QString& path, FileAccess access) {
+/// That of the file that it replaces, which its owner may have widened or narrowed on purpose.
+std::optional<mode_t> existingMode(const QString& path) {
     struct stat existing {};
-    if (access == FileAccess::OwnerOnly || ::stat(QFile::encodeName(path).constData(), &existing) != 0)
+    if (::stat(QFile::encodeName(path).constData(), &existing) != 0)
         return std::nullopt;
     return existing.st_mode & ALLPERMS;
 }
@@ -155,7 +155,7 @@ WriteResult replaceFile(const QString& path, QByteArrayView contents, FileAccess
         return failure(path, errno);
     const QString& target = *end;
     NewVersion version(target);
-    const std::optional<mode_t> mode = existingMode(target, access);
+    const std::optional<mode_t> mode = existingMode(target);
     // Nobody else can read a secret, not even while it is written.
     const mode_t createMode = mode || access == FileAccess::OwnerOnly ? S_IRUSR | S_IWUSR : DEFFILEMODE;
     if (target.isEmpty() || !version.open(createMode, mode) || !writeAll(version.descriptor, contents))

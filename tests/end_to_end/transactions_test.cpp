@@ -5,6 +5,9 @@
 
 #include <QRegularExpression>
 
+#include <optional>
+#include <sys/stat.h>
+
 namespace vexo::test {
 namespace {
 
@@ -99,6 +102,31 @@ TEST_F(Transactions, TheErrorListIsWrittenOnlyToAPlainFile) {
         const QString kind = kindOf(path);
         EXPECT_EQ(engine.tq_Save_LastErrors(path), err::general) << kind;
         EXPECT_EQ(kindOf(path), kind);
+    }
+}
+
+TEST_F(Transactions, ANewErrorListIsItsOwnersAloneAndAnOldOneKeepsItsPermissions) {
+    EXPECT_EQ(engine.tq_Get_ErrorsItem_Value("none", "ID", text), err::errorsListEmpty);
+    const struct {
+        const char* name;
+        std::optional<mode_t> before;
+        mode_t after;
+    } cases[] = {
+        {"new", std::nullopt, 0600},
+        {"readable by all", 0644, 0644},
+        {"shared with the group", 0660, 0660},
+    };
+    for (const auto& [name, before, after] : cases) {
+        SCOPED_TRACE(name);
+        const QString path = homePath(QString(name) + ".csv");
+        if (before) {
+            putFile(path, "\"ID\";\r\n");
+            ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), *before), 0);
+        }
+        EXPECT_EQ(engine.tq_Save_LastErrors(path), err::none);
+        struct stat status {};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0);
+        EXPECT_EQ(status.st_mode & ALLPERMS, after);
     }
 }
 

@@ -6,7 +6,9 @@
 #include <QDir>
 
 #include <csignal>
+#include <optional>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace vexo {
 namespace {
@@ -30,12 +32,41 @@ TEST(Files, AFullDiskLeavesTheOldFileWhole) {
     EXPECT_EQ(QDir(homePath()).entryList({"settings*"}), QStringList{"settings"});
 }
 
-TEST(Files, OwnerOnlyNarrowsAnExistingFileToo) {
-    for (const auto write : {replaceFile, appendToFile}) {
-        const QString path = putFile(homePath("log"), "");
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
-        ASSERT_TRUE(write(path, "secret", FileAccess::OwnerOnly));
-        EXPECT_FALSE(QFile::permissions(path) & (QFile::ReadGroup | QFile::ReadOther));
+TEST(Files, AnAppendForTheOwnerOnlyNarrowsAnExistingFileToo) {
+    const QString path = putFile(homePath("log"), "");
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
+    ASSERT_TRUE(appendToFile(path, "secret", FileAccess::OwnerOnly));
+    EXPECT_FALSE(QFile::permissions(path) & (QFile::ReadGroup | QFile::ReadOther));
+}
+
+TEST(Files, AReplacedFileKeepsItsPermissionsAndANewOneForTheOwnerOnlyIsHisAlone) {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    QDir().mkpath(homePath("real"));
+    QFile::link(homePath("real/end"), homePath("link"));
+    const struct {
+        const char* name;
+        QString path;
+        std::optional<mode_t> before;
+        FileAccess access;
+        mode_t after;
+    } cases[] = {
+        {"new", homePath("new"), std::nullopt, FileAccess::Default, DEFFILEMODE & ~mask},
+        {"new, for the owner only", homePath("secret"), std::nullopt, FileAccess::OwnerOnly, 0600},
+        {"readable by all", homePath("shared"), 0644, FileAccess::OwnerOnly, 0644},
+        {"narrowed", homePath("narrowed"), 0600, FileAccess::Default, 0600},
+        {"at the end of a link", homePath("link"), 0640, FileAccess::OwnerOnly, 0640},
+    };
+    for (const auto& [name, path, before, access, after] : cases) {
+        SCOPED_TRACE(name);
+        if (before) {
+            putFile(path, "old");
+            ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), *before), 0);
+        }
+        ASSERT_TRUE(replaceFile(path, "new", access));
+        struct stat status {};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0);
+        EXPECT_EQ(status.st_mode & ALLPERMS, after);
     }
 }
 
