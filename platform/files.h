@@ -30,6 +30,12 @@ std::optional<QByteArray> readFile(const QString& path);
 WriteResult replaceFile(const QString& path, QByteArrayView contents,
                         FileAccess access = FileAccess::Default);
 
+/// Where the links that start at `path` end: the path itself when it is no link, the name that the last link
+/// gives when that is missing, and nothing, with `errno` set, when they go round or can't be read. A relative
+/// link is read from its own folder. The path is never tidied up, since a ".." after a linked folder leads
+/// where the system takes it, not where the spelling seems to.
+std::optional<QString> linkEnd(const QString& path);
+
 /// Removes what `replaceFile`, killed at the wrong moment, left beside the file, and nothing else; only the
 /// first time that the process asks for this file. Ask before the process first replaces the file, so that
 /// none of its own replacements can be under way.

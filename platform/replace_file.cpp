@@ -111,10 +111,16 @@ bool writeAll(int descriptor, QByteArrayView contents) {
     return ::fsync(descriptor) == 0;
 }
 
-/// Where the links that start at `path` end: the path itself when it is no link, the name that the last link
-/// gives when that is missing, and nothing, with `errno` set, when they go round or can't be read. A relative
-/// link is read from its own folder. The path is never tidied up, since a ".." after a linked folder leads
-/// where the system takes it, not where the spelling seems to.
+/// That of the file that it replaces, which its owner may have widened or narrowed on purpose.
+std::optional<mode_t> existingMode(const QString& path) {
+    struct stat existing {};
+    if (::stat(QFile::encodeName(path).constData(), &existing) != 0)
+        return std::nullopt;
+    return existing.st_mode & ALLPERMS;
+}
+
+} // namespace
+
 std::optional<QString> linkEnd(const QString& path) {
     // The system gives up after as many.
     constexpr int mostLinks = 40;
@@ -137,16 +143,6 @@ std::optional<QString> linkEnd(const QString& path) {
     errno = ELOOP;
     return std::nullopt;
 }
-
-/// That of the file that it replaces, which its owner may have widened or narrowed on purpose.
-std::optional<mode_t> existingMode(const QString& path) {
-    struct stat existing {};
-    if (::stat(QFile::encodeName(path).constData(), &existing) != 0)
-        return std::nullopt;
-    return existing.st_mode & ALLPERMS;
-}
-
-} // namespace
 
 WriteResult replaceFile(const QString& path, QByteArrayView contents, FileAccess access) {
     // A link stays a link, however many lead on from it: the file at the end is replaced.

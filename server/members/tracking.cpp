@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <optional>
 
 namespace vexo {
 namespace {
@@ -13,9 +14,11 @@ namespace {
 constexpr int lowestRowLimit = 100;
 constexpr int highestRowLimit = 5000;
 
+/// The log is written at the end of the name's links, so that is where it must be possible to create it.
 bool test_TrackingFile(const QString& path) {
-    QFile probe(path);
-    return probe.open(QIODevice::NewOnly) && probe.remove();
+    const std::optional<QString> end = linkEnd(path);
+    QFile probe(end.value_or(QString()));
+    return end && probe.open(QIODevice::NewOnly) && probe.remove();
 }
 
 int changeFolder(Tdm& dm, const QString& value) {

@@ -31,6 +31,32 @@ TEST_F(TrackingLog, IsKeptOnlyInAPlainFile) {
     EXPECT_EQ(contentsOf(homePath("log/plain.log")).count("\r\n"), 2);
 }
 
+TEST_F(TrackingLog, TakesAndSavesANameWhoseLinksLeadToAFileYetToBeMade) {
+    const QString folder = homePath("log");
+    ASSERT_TRUE(QDir().mkpath(folder + "/kept"));
+    ASSERT_EQ(engine.set_TrackingMode_Path(folder), err::none);
+    ASSERT_EQ(engine.set_TrackingMode(true), err::none);
+    const struct {
+        const char* name;
+        QStringList chain; // Each link leads to the next name; the last one is the file to be made.
+    } cases[] = {
+        {"one link", {"one.log", "kept/one.log"}},
+        {"a chain", {"first.log", "mid.log", folder + "/kept/chained.log"}},
+    };
+    for (const auto& [name, chain] : cases) {
+        SCOPED_TRACE(name);
+        for (qsizetype link = 0; link + 1 < chain.size(); ++link)
+            ASSERT_TRUE(QFile::link(chain[link + 1], folder + "/" + chain[link]));
+
+        EXPECT_EQ(engine.set_TrackingMode_FileName(chain.first()), err::none);
+        EXPECT_TRUE(
+            contentsOf(settingsFilePath()).contains("Tracking_Mode_FileName=" + chain.first().toUtf8()));
+        EXPECT_EQ(command(46), err::none);
+        EXPECT_EQ(contentsOf(QDir(folder).filePath(chain.last())).count("\r\n"), 2);
+        EXPECT_TRUE(QFileInfo(folder + "/" + chain.first()).isSymLink());
+    }
+}
+
 struct TrackingLogFailure : testing::Test, ConnectedRig {
     TrackingLogFailure() { EXPECT_EQ(engine.set_TrackingMode(true), err::none); }
 
