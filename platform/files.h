@@ -36,9 +36,9 @@ WriteResult replaceFile(const QString& path, QByteArrayView contents,
 /// where the system takes it, not where the spelling seems to.
 std::optional<QString> linkEnd(const QString& path);
 
-/// Removes what `replaceFile`, killed at the wrong moment, left beside the file, and nothing else; only the
-/// first time that the process asks for this file. Ask before the process first replaces the file, so that
-/// none of its own replacements can be under way.
+/// Removes what `replaceFile`, killed at the wrong moment, left beside the file, or beside the link that
+/// names it, and nothing else; only the first time that the process asks for this file. Ask before the
+/// process first replaces the file, so that none of its own replacements can be under way.
 void removeLeftoversOnce(const QString& path);
 
 /// Creates the file when it is missing. With `OwnerOnly` an existing file too becomes its owner's alone.

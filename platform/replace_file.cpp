@@ -119,6 +119,23 @@ std::optional<mode_t> existingMode(const QString& path) {
     return existing.st_mode & ALLPERMS;
 }
 
+/// Removes the new versions of this file that were never renamed over it, the first time it is asked.
+void removeLeftoversOf(const QFileInfo& file) {
+    static QMutex mutex;
+    static QSet<QString> done;
+    const QMutexLocker lock(&mutex);
+    if (done.contains(file.absoluteFilePath()))
+        return;
+    done.insert(file.absoluteFilePath());
+    const QRegularExpression leftover(QString("^%1%2%3$")
+                                          .arg(QRegularExpression::escape(file.fileName()),
+                                               QRegularExpression::escape(newVersionMark),
+                                               newVersionPattern));
+    for (const QString& name : file.dir().entryList(QDir::Files | QDir::Hidden | QDir::System))
+        if (leftover.match(name).hasMatch())
+            QFile::remove(file.dir().filePath(name));
+}
+
 } // namespace
 
 std::optional<QString> linkEnd(const QString& path) {
@@ -165,21 +182,11 @@ WriteResult replaceFile(const QString& path, QByteArrayView contents, FileAccess
 }
 
 void removeLeftoversOnce(const QString& path) {
-    static QMutex mutex;
-    static QSet<QString> done;
-    // A save leaves its new version beside the file at the end of the links.
-    const QFileInfo file(linkEnd(path).value_or(path));
-    const QMutexLocker lock(&mutex);
-    if (done.contains(file.absoluteFilePath()))
-        return;
-    done.insert(file.absoluteFilePath());
-    const QRegularExpression leftover(QString("^%1%2%3$")
-                                          .arg(QRegularExpression::escape(file.fileName()),
-                                               QRegularExpression::escape(newVersionMark),
-                                               newVersionPattern));
-    for (const QString& name : file.dir().entryList(QDir::Files | QDir::Hidden | QDir::System))
-        if (leftover.match(name).hasMatch())
-            QFile::remove(file.dir().filePath(name));
+    // A save leaves its new version beside the file at the end of the links; one made before the name
+    // became a link lies beside the name.
+    removeLeftoversOf(QFileInfo(linkEnd(path).value_or(path)));
+    if (QFileInfo(path).isSymLink())
+        removeLeftoversOf(QFileInfo(path));
 }
 
 } // namespace vexo

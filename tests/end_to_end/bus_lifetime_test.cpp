@@ -44,11 +44,13 @@ TEST_F(BusLifetime, SettingsReachedThroughLinksAreSavedInTheFileAtTheirEnd) {
     const QString real = putFile(folder + "/kept/real.ini", "[vexo_COMServer]\r\nComPort=2\r\n");
     ASSERT_TRUE(QFile::link("kept/real.ini", folder + "/mid.ini") &&
                 QFile::link(folder + "/mid.ini", folder + "/settings.ini"));
-    // What a save that was cut short left beside the file.
-    const QString leftover = putFile(real + ".saving-Ab3dE9", "[vexo_COMServer]\r\n");
+    // What saves that were cut short left beside the file, and beside the name, from before it was a link.
+    const QStringList leftovers = {putFile(real + ".saving-Ab3dE9", "[vexo_COMServer]\r\n"),
+                                   putFile(folder + "/settings.ini.saving-Xy7pQ2", "[vexo_COMServer]\r\n")};
     RawClient client;
     EXPECT_EQ(client.get("rs232_ComPort"), 2);
-    EXPECT_FALSE(QFile::exists(leftover));
+    for (const QString& leftover : leftovers)
+        EXPECT_FALSE(QFile::exists(leftover)) << leftover;
     client.result("set_RS232", {3, 9600});
 
     client.release();
