@@ -85,7 +85,9 @@ void Till::sendClose(int type, const QString& lastPayment) {
         closing = payment;
     if (!StatusUpdate(closing))
         return;
-    forgetReceipt();
+    endReceipt();
+    // A row added while the device held a receipt that the screen did not know is for the next receipt.
+    receipt_.removePrinted();
 }
 
 std::optional<Till::Balance> Till::readBalance() {

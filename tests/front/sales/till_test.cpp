@@ -381,6 +381,23 @@ TEST_F(Till, CancelClearsAReceiptThatARestartedDeviceHasForgotten) {
     EXPECT_TRUE(leaves());
 }
 
+TEST_F(Till, KeepsARowAddedWhileTheDeviceHeldAPaidReceiptThatItThenCloses) {
+    // As the front finds it after a restart: a receipt that it knows nothing of, paid and still open.
+    device.execute(48, "1\t" + device.parameter("OperPasw") + "\t1\t");
+    device.execute(58, "1\t1\t\t0\t0.00\t");
+    device.execute(53, "0\t3.5\t");
+    ringUp(cheese);
+    answers = {true};
+    click("bbtn_CancelSale");
+    EXPECT_EQ(takings(), 350);
+    EXPECT_EQ(rows(), 1);
+    EXPECT_EQ(total() + ' ' + text("ed_PaySum"), "9.00 9.00");
+
+    click("bbtn_Pay");
+    EXPECT_EQ(printedTotal(), "9.00");
+    EXPECT_EQ(takings(), 350 + 900);
+}
+
 TEST_F(Till, PutsCashInAndTakesItOut) {
     enter("bbtnCashInOut", "+50");
     enter("bbtnCashInOut", "-20.5");
