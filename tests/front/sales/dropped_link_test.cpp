@@ -181,7 +181,9 @@ TEST_F(DroppedLink, SendsNoCloseOnceTheDaysTotalBeforeItMeetsADrop) {
     ringUp(tea);
     device.next(65).fail(sim::Fault::HangUpBefore);
     click("bbtn_Pay");
-    EXPECT_TRUE(takeMessages().value(0).endsWith(reopened()));
+    const QStringList messages = takeMessages();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].endsWith(reopened()));
     EXPECT_EQ(device.texts(56), QStringList());
 
     click("bbtn_Pay");
