@@ -37,14 +37,20 @@ struct TErrorMessages {
     QString msgHeaderChanges1 = "changes.";
     QString msgErrAlteTaxe = "All sales are in VAT \"Alte taxe\", at least one must be in different VAT.";
     QString msgSaleNotRecorded =
-        "The device has not recorded this sale; it may have restarted or been replaced. "
-        "Press Pay to sell it again.";
+        "The device has not recorded this sale; it may have restarted. Press Pay to sell it again.";
     QString msgSaleRecordUnknown = "The device has not said whether it recorded this sale. Check its last "
                                    "receipt: if the sale is not on it, press Pay to sell it again; if it is, "
                                    "delete the rows.";
     // Short enough for one line of the status bar.
     QString msg_CheckDeviceAddress =
         "Check that the device is on, that its address and port are right, and that no other program is using it.";
+    // With the serial number of the device that opened the receipt.
+    QString msgSaleOnAnotherDevice =
+        "This is not the device that opened the receipt, so it can't tell whether that one recorded this sale. "
+        "Check the last receipt of the device with the serial number %1: if the sale is not on it, press Pay "
+        "to sell it again here; if it is, delete the rows.";
+    QString msgSaleRecordUnread = "The device's numbers could not be read, so it is not yet known whether it "
+                                  "recorded this sale. Press Pay again to ask the device once more.";
 };
 
 } // namespace vexo::front

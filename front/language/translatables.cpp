@@ -188,6 +188,8 @@ QList<Translatable> messagesOf(TErrorMessages& errMsg) {
         {"msgSaleNotRecorded", &errMsg.msgSaleNotRecorded},
         {"msgSaleRecordUnknown", &errMsg.msgSaleRecordUnknown},
         {"msg_CheckDeviceAddress", &errMsg.msg_CheckDeviceAddress},
+        {"msgSaleOnAnotherDevice", &errMsg.msgSaleOnAnotherDevice},
+        {"msgSaleRecordUnread", &errMsg.msgSaleRecordUnread},
     };
     QList<Translatable> messages;
     for (const Message& message : table)

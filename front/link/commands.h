@@ -16,6 +16,7 @@ enum class Command {
     CancelReceipt = 60,
     SetDateTime = 61,
     ReadDateTime = 62,
+    DailyTaxation = 65,
     DailyReport = 69,
     CashInOut = 70,
     Fiscalize = 72,

@@ -199,6 +199,8 @@ void Till::endReceipt() {
     setPending(false);
     doubt_ = Doubt::None;
     opened_.reset();
+    closing_.reset();
+    voidedRow_ = -1;
     paid_ = 0;
 }
 

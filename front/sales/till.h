@@ -75,8 +75,33 @@ private:
         Decimal owed() const { return amount - paid; }
     };
 
+    /// The sales of the day in every VAT group, which only a closed fiscal receipt adds to.
+    struct DayTotal {
+        int zReport = 0;
+        Decimal sales;
+    };
+
+    /// Taken just before the receipt is closed, to tell by the day's total whether the close was made.
+    struct Closing {
+        std::optional<DayTotal> before;
+        /// Of the receipt, as the device last reported it.
+        std::optional<Decimal> amount;
+    };
+
     /// What the device may or may not have done, because its answer was lost.
     enum class Doubt { None, Opening, Amounts, Voiding, Closing, Cancelling };
+
+    /// Whether the device has recorded a receipt in doubt that it no longer has open.
+    enum class Verdict {
+        Recorded,
+        NotRecorded,
+        /// The device's numbers were read, and don't tell.
+        Unknown,
+        /// The device is not the one that opened the receipt, so its numbers say nothing of it.
+        AnotherDevice,
+        /// Some of the device's numbers could not be read: they are to be asked for again.
+        Unreadable,
+    };
 
     Answer execute(const DeviceRequest& request);
     /// For a command that must not be carried out twice.
@@ -96,22 +121,31 @@ private:
     /// Asks the device what it did. False, after a message, when the cashier's action should not go on.
     bool settleDoubt();
     bool settleAmounts(const Balance& balance, Decimal paidBefore);
-    /// For a receipt in doubt that the device no longer has open.
+    /// For a receipt in doubt that the device no longer has open: closed, or lost with its rows.
     void settleClosing(const Numbering& now);
-    /// Nothing when the device's answers can't tell.
-    std::optional<bool> hasClosed(const Numbering& now);
+    Verdict verdictOn(const Numbering& now);
+    /// For a device that has numbered one receipt more since the opening: that one is ours only if the day's
+    /// total has grown by our receipt's amount.
+    Verdict verdictOnDayTotal();
     void acknowledgeClosing();
     void acknowledgeCancelling();
-    /// False, after a message, when the device has voided the row in doubt.
-    bool settleVoiding(const Balance& balance, bool open);
+    /// For a receipt that the device still has open. False, after a message, when the device has voided the
+    /// row in doubt.
+    bool settleVoiding(const Balance& balance);
+    /// Once the device has no receipt open, the doubt is whether it has recorded the sale.
+    bool doubtsTheRecord() const { return doubt_ == Doubt::Closing || doubt_ == Doubt::Voiding; }
 
     /// The numbering starts at this field of the answer.
     static Numbering numberingIn(const Answer& answer, int zReportField);
     Opening openingOf(const Numbering& numbering);
     std::optional<Balance> readBalance();
+    /// Nothing when the device refuses it or its answer can't be read.
+    std::optional<DayTotal> readDayTotal();
     void paySum(int type, Decimal sum);
-    void offerFullPayment(int type, Decimal owed);
-    void closeReceipt(int type, const QString& lastPayment = "0.00");
+    void offerFullPayment(int type, const Balance& balance);
+    /// The amount is the receipt's, as the device last reported it.
+    void closeReceipt(int type, std::optional<Decimal> amount, const QString& lastPayment = "0.00");
+    void sendClose(int type, const QString& lastPayment);
 
     TdataM& dataM_;
     Receipt& receipt_;
@@ -124,6 +158,8 @@ private:
     Doubt doubt_ = Doubt::None;
     /// Of the receipt that is open, when the device has said so.
     std::optional<Opening> opened_;
+    /// Of the last attempt to close it.
+    std::optional<Closing> closing_;
     /// The printed row whose void the device has not confirmed.
     int voidedRow_ = -1;
     /// As the device last reported it.

@@ -1,6 +1,7 @@
 // The ways in which a receipt ends: paid and closed, or cancelled.
 #include "front/core/data_module.h"
 #include "front/sales/till.h"
+#include "platform/formats.h"
 
 namespace vexo::front {
 namespace {
@@ -9,6 +10,8 @@ constexpr int cash = 0;
 constexpr int numberingField = 3;
 constexpr int amountField = 6;
 constexpr int paidField = 7;
+/// Of the day's totals, the sales rather than their VAT.
+constexpr const char* sales = "0";
 
 QString sumInType(Decimal sum, int type) {
     return '"' + sum.toString() + "\" in " + paymentTypeNames().value(type);
@@ -29,11 +32,11 @@ void Till::pay(int type, const QString& sum) {
     if (!balance)
         return;
     if (balance->owed() <= 0)
-        closeReceipt(type);
+        closeReceipt(type, balance->amount);
     else if (const Decimal given = toDecimal(sum, 2); given != 0)
         paySum(type, given);
     else
-        offerFullPayment(type, balance->owed());
+        offerFullPayment(type, *balance);
 }
 
 void Till::paySum(int type, Decimal sum) {
@@ -46,21 +49,31 @@ void Till::paySum(int type, Decimal sum) {
         return;
     doubt_ = Doubt::None;
     if (balance->owed() <= 0)
-        closeReceipt(type);
+        closeReceipt(type, balance->amount);
     else
         OnPartlyPaid(balance->owed());
 }
 
-void Till::offerFullPayment(int type, Decimal owed) {
+void Till::offerFullPayment(int type, const Balance& balance) {
+    const Decimal owed = balance.owed();
     if (!ask("Payment sum not specified.\r\nDo you want to pay the full sum " + sumInType(owed, type) + '?',
              "Payment"))
         return;
     const DeviceRequest allInCash{Command::Payment, {QString(), QString()}};
     if (StatusUpdate(change(type == cash ? allInCash : paymentRequest(type, owed.toString()))))
-        closeReceipt(type);
+        closeReceipt(type, balance.amount);
 }
 
-void Till::closeReceipt(int type, const QString& lastPayment) {
+void Till::closeReceipt(int type, std::optional<Decimal> amount, const QString& lastPayment) {
+    // By the day's total the device tells later whether it made a close whose answer is lost.
+    closing_ = Closing{.before = readDayTotal(), .amount = amount};
+    // A device that did not answer is sent nothing more; the cashier tries again.
+    if (!unanswered_)
+        sendClose(type, lastPayment);
+    dataM_.nullAirportFields();
+}
+
+void Till::sendClose(int type, const QString& lastPayment) {
     // Whether or not the device takes this payment, it closes only a receipt that is fully paid.
     const Answer payment = execute(paymentRequest(type, lastPayment));
     Answer closing = change({Command::CloseReceipt}, Doubt::Closing);
@@ -70,9 +83,11 @@ void Till::closeReceipt(int type, const QString& lastPayment) {
     // The payment met a dropped connection, so only its message tells the cashier.
     if (closing.heldBack)
         closing = payment;
-    if (StatusUpdate(closing))
-        forgetReceipt();
-    dataM_.nullAirportFields();
+    if (!StatusUpdate(closing))
+        return;
+    endReceipt();
+    // A row added while the device held a receipt that the screen did not know is for the next receipt.
+    receipt_.removePrinted();
 }
 
 std::optional<Till::Balance> Till::readBalance() {
@@ -86,13 +101,33 @@ std::optional<Till::Balance> Till::readBalance() {
     return balance;
 }
 
+std::optional<Till::DayTotal> Till::readDayTotal() {
+    const Answer day = execute({Command::DailyTaxation, {sales}});
+    // A refusal only leaves the total unknown, but the cashier has to hear of a call that got no answer.
+    if (unanswered_)
+        StatusUpdate(day);
+    const std::optional<int> zReport = parseInteger(day.field(1));
+    if (!day || !zReport)
+        return std::nullopt;
+    DayTotal total{.zReport = *zReport};
+    for (int group = 0; group < vatGroupNames().size(); ++group) {
+        const std::optional<Decimal> groupSales = Decimal::parse(day.field(2 + group));
+        if (!groupSales)
+            return std::nullopt;
+        total.sales += *groupSales;
+    }
+    return total;
+}
+
 void Till::cancelSale(int type) {
     const Answer state = execute({Command::ReceiptState});
     Balance balance;
+    std::optional<Decimal> amount;
     // Unreadable amounts must not stand in the way of cancelling.
-    if (StatusUpdate(state))
-        balance = {.amount = Decimal::parse(state.field(amountField)).value_or(0),
-                   .paid = Decimal::parse(state.field(paidField)).value_or(0)};
+    if (StatusUpdate(state)) {
+        amount = Decimal::parse(state.field(amountField));
+        balance = {.amount = amount.value_or(0), .paid = Decimal::parse(state.field(paidField)).value_or(0)};
+    }
 
     if (dataM_.link.isSet(status::nonFiscalReceiptOpen)) {
         StatusUpdate(execute({Command::CloseNonFiscalReceipt}));
@@ -106,9 +141,9 @@ void Till::cancelSale(int type) {
             ask("Cannot cancel receipt, payment has already started.\r\nDo you want to pay the owed sum " +
                     sumInType(owed, type) + " and close it?",
                 "Recovery"))
-            closeReceipt(type, owed > 0 ? owed.toString() : "0.00");
+            closeReceipt(type, amount, owed > 0 ? owed.toString() : "0.00");
         dataM_.nullAirportFields();
-    } else if (state && doubt_ == Doubt::Closing) {
+    } else if (state && doubtsTheRecord()) {
         settleClosing(numberingIn(state, numberingField));
     } else if (state && pending_) {
         // The device has ended the receipt by itself, as it does when it is restarted.

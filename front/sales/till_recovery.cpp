@@ -23,7 +23,7 @@ bool Till::settleDoubt() {
             opened_ = openingOf(balance->numbering);
         return true;
     }
-    if (doubt_ == Doubt::Closing && !open) {
+    if (doubtsTheRecord() && !open) {
         settleClosing(balance->numbering);
         return false;
     }
@@ -32,7 +32,7 @@ bool Till::settleDoubt() {
         return false;
     }
     if (doubt_ == Doubt::Voiding)
-        return settleVoiding(*balance, open);
+        return settleVoiding(*balance);
     return settleAmounts(*balance, paidBefore);
 }
 
@@ -56,37 +56,61 @@ bool Till::settleAmounts(const Balance& balance, Decimal paidBefore) {
 }
 
 void Till::settleClosing(const Numbering& now) {
-    const std::optional<bool> closed = hasClosed(now);
-    if (closed == true) {
+    const Verdict verdict = verdictOn(now);
+    if (verdict == Verdict::Unreadable) {
+        // The doubt stays, for the next press to ask again. A call that got no answer has said so already.
+        if (!unanswered_)
+            inform(dataM_.errMsg.msgSaleRecordUnread, "Payment");
+        return;
+    }
+    if (verdict == Verdict::Recorded) {
         acknowledgeClosing();
         return;
     }
+    QString message = dataM_.errMsg.msgSaleRecordUnknown;
+    if (verdict == Verdict::NotRecorded)
+        message = dataM_.errMsg.msgSaleNotRecorded;
+    else if (verdict == Verdict::AnotherDevice)
+        message = dataM_.errMsg.msgSaleOnAnotherDevice.arg(opened_->serialNumber);
     endReceipt();
     // The rows stay, for the next Pay to sell on a new receipt.
     receipt_.markNotPrinted();
-    inform(closed == false ? dataM_.errMsg.msgSaleNotRecorded : dataM_.errMsg.msgSaleRecordUnknown,
-           "Payment");
+    inform(message, "Payment");
 }
 
-std::optional<bool> Till::hasClosed(const Numbering& now) {
+Till::Verdict Till::verdictOn(const Numbering& now) {
     if (!opened_)
-        return std::nullopt;
+        return Verdict::Unknown;
     const Opening device = openingOf(now);
     if (opened_->serialNumber.isEmpty() || device.serialNumber.isEmpty())
-        return std::nullopt;
-    // Another device has no receipt of ours, whatever its numbers say.
+        return Verdict::Unknown;
+    // It has no receipt of ours, whatever its numbers say, and the one that opened it may have closed it.
     if (device.serialNumber != opened_->serialNumber || device.memoryNumber != opened_->memoryNumber)
-        return false;
+        return Verdict::AnotherDevice;
+    if (!now.zReport || !now.receipt)
+        return Verdict::Unreadable;
     const Numbering& then = opened_->numbering;
     // A Z report starts the numbering again.
-    if (!then.zReport || !then.receipt || !now.receipt || now.zReport != then.zReport)
-        return std::nullopt;
+    if (!then.zReport || !then.receipt || now.zReport != then.zReport)
+        return Verdict::Unknown;
     if (*now.receipt == *then.receipt)
-        return false;
-    if (*now.receipt == *then.receipt + 1)
-        return true;
+        return Verdict::NotRecorded;
     // Other receipts have been closed meanwhile, perhaps at the device's own keys.
-    return std::nullopt;
+    if (*now.receipt != *then.receipt + 1)
+        return Verdict::Unknown;
+    return verdictOnDayTotal();
+}
+
+Till::Verdict Till::verdictOnDayTotal() {
+    if (!closing_ || !closing_->before || !closing_->amount)
+        return Verdict::Unknown;
+    const std::optional<DayTotal> now = readDayTotal();
+    if (!now)
+        return Verdict::Unreadable;
+    // The receipt may be another program's, sold on a device that had lost ours.
+    const DayTotal& before = *closing_->before;
+    const bool grownByOurs = now->zReport == before.zReport && now->sales - before.sales == *closing_->amount;
+    return grownByOurs ? Verdict::Recorded : Verdict::Unknown;
 }
 
 Till::Numbering Till::numberingIn(const Answer& answer, int zReportField) {
@@ -116,15 +140,14 @@ void Till::acknowledgeCancelling() {
     inform("The device has cancelled the receipt. Its sales are not recorded.", "Information");
 }
 
-bool Till::settleVoiding(const Balance& balance, bool open) {
+bool Till::settleVoiding(const Balance& balance) {
     const int row = std::exchange(voidedRow_, -1);
     doubt_ = Doubt::None;
     const Decimal before = receipt_.totalOfFirst(receipt_.printedCount());
     if (balance.amount == before)
         return true;
     const bool known = row >= 0 && row < receipt_.size() && receipt_.at(row).Printed;
-    // A receipt that the device no longer has open is no voided row.
-    if (!open || !known || balance.amount != before - receipt_.at(row).Total().value_or(0)) {
+    if (!known || balance.amount != before - receipt_.at(row).Total().value_or(0)) {
         doubt_ = Doubt::Amounts;
         alert("The receipt in the device differs from the screen. Please cancel the sale.");
         return false;

@@ -97,18 +97,27 @@ TEST_F(DroppedLink, AReceiptThatARestartedDeviceHasDroppedIsNotPrintedOnto) {
     EXPECT_EQ(takings(), 0);
 }
 
-TEST_F(DroppedLink, SaysASaleIsRecordedOnlyWhenTheDeviceHasCountedItsReceipt) {
+TEST_F(DroppedLink, SaysASaleIsRecordedOnlyWhenTheDeviceHasCountedItsReceiptAndItsAmount) {
     const QString recorded =
         "The device has closed the last receipt. That sale is recorded; do not enter it again.";
+    const QString onAnotherDevice =
+        QString("This is not the device that opened the receipt, so it can't tell whether that one recorded "
+                "this sale. Check the last receipt of the device with the serial number %1: if the sale is "
+                "not on it, press Pay to sell it again here; if it is, delete the rows.")
+            .arg(device.parameter("IDnumber"));
+    const auto restart = [](sim::DeviceState& state) { state.receipt.reset(); };
     struct Case {
         const char* device;
         std::function<void(sim::DeviceState&)> meanwhile;
-        bool recorded;
+        /// What another program sells on the device afterwards.
+        QString otherSale;
+        QString verdict;
     };
     const Case cases[] = {
-        {"closed the receipt", {}, true},
-        {"restarted without it", [](sim::DeviceState& state) { state.receipt.reset(); }, false},
-        {"was replaced", putSpareInPlace, false},
+        {"closed the receipt", {}, {}, recorded},
+        {"restarted without it", restart, {}, dataM.errMsg.msgSaleNotRecorded},
+        {"restarted without it and sold another's", restart, "3.00", dataM.errMsg.msgSaleRecordUnknown},
+        {"was replaced", putSpareInPlace, {}, onAnotherDevice},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.device);
@@ -116,16 +125,17 @@ TEST_F(DroppedLink, SaysASaleIsRecordedOnlyWhenTheDeviceHasCountedItsReceipt) {
         ringUp(cheese);
         enter("btn_SubtotalPerc", "-10");
         payAndLoseTheClose(test.meanwhile);
+        if (!test.otherSale.isEmpty())
+            device.sell("Bread", test.otherSale);
         const int before = receipts();
 
         click("bbtn_Pay");
-        if (test.recorded) {
-            EXPECT_EQ(takeMessages(), QStringList{recorded});
+        EXPECT_EQ(takeMessages(), QStringList{test.verdict});
+        if (test.verdict == recorded) {
             EXPECT_EQ(rows(), 0);
             click("bbtn_Pay");
             EXPECT_EQ(receipts(), before);
         } else {
-            EXPECT_EQ(takeMessages(), QStringList{dataM.errMsg.msgSaleNotRecorded});
             EXPECT_EQ(rows(), 3);
             EXPECT_EQ(total(), "11.25");
             click("bbtn_Pay");
@@ -137,13 +147,48 @@ TEST_F(DroppedLink, SaysASaleIsRecordedOnlyWhenTheDeviceHasCountedItsReceipt) {
     }
 }
 
-TEST_F(DroppedLink, NeverSaysASaleIsRecordedWhenTheDevicesNumbersCantBeRead) {
+TEST_F(DroppedLink, AsksAgainWhileTheDevicesNumbersCantBeRead) {
+    const QString unread = "The device's numbers could not be read, so it is not yet known whether it "
+                           "recorded this sale. Press Pay again to ask the device once more.";
+    struct Case {
+        const char* garbled;
+        int command;
+        QString answer;
+    };
+    const Case cases[] = {
+        {"receipt numbers", 76, "0\t0\t\t\t\t0\t0.00\t0.00\t"},
+        {"day's total", 65, "0\t1\t3.50\tmuch\t0.00\t0.00\t0.00\t0.00\t0.00\t"},
+        {"day's sums", 65, "0\t1\t"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.garbled);
+        ringUp(tea);
+        payAndLoseTheClose();
+        const int before = receipts();
+        device.next(test.command).answer(test.answer);
+        click("bbtn_Pay");
+        EXPECT_EQ(takeMessages(), QStringList{unread});
+        EXPECT_EQ(rows(), 1);
+
+        click("bbtn_Pay");
+        EXPECT_TRUE(takeMessages().value(0).contains("That sale is recorded"));
+        EXPECT_EQ(rows(), 0);
+        EXPECT_EQ(receipts(), before);
+    }
+}
+
+TEST_F(DroppedLink, SendsNoCloseOnceTheDaysTotalBeforeItMeetsADrop) {
     ringUp(tea);
-    payAndLoseTheClose();
-    device.next(76).answer("0\t0\t\t\t\t0\t0.00\t0.00\t");
+    device.next(65).fail(sim::Fault::HangUpBefore);
     click("bbtn_Pay");
-    EXPECT_EQ(takeMessages(), QStringList{dataM.errMsg.msgSaleRecordUnknown});
-    EXPECT_EQ(rows(), 1);
+    const QStringList messages = takeMessages();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].endsWith(reopened()));
+    EXPECT_EQ(device.texts(56), QStringList());
+
+    click("bbtn_Pay");
+    EXPECT_TRUE(takeMessages().isEmpty());
+    EXPECT_EQ(rows(), 0);
     EXPECT_EQ(receipts(), 1);
 }
 

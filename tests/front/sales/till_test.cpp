@@ -35,7 +35,7 @@ TEST_F(Till, PrintsAWholeReceiptWhoseTotalIsTheScreens) {
     click("bbtn_Pay");
     EXPECT_EQ(sent(), (QStringList{"48:1|7362|1|", "58:1|1||0|0.00|", "58:2|0.755|8.45|2|7.5|",
                                    "49:Bag|7|0.5|1|3|0.25|3|buc|", "54:[ABC]|0|0|0|0|0||",
-                                   "76:", "53:0|10.15|", "76:", "53:0|0.00|", "56:"}));
+                                   "76:", "53:0|10.15|", "76:", "65:0|", "53:0|0.00|", "56:"}));
     EXPECT_EQ(printedTotal(), "10.15");
     EXPECT_EQ(rows(), 0);
     EXPECT_EQ(total() + ' ' + text("ed_PaySum"), "0.00 0.00");
@@ -153,7 +153,7 @@ TEST_F(Till, GoesOnWhereARefusalHasStoppedIt) {
 
     sent();
     click("bbtn_Pay");
-    EXPECT_EQ(sent(), (QStringList{"76:", "53:0|0.00|", "56:"}));
+    EXPECT_EQ(sent(), (QStringList{"76:", "65:0|", "53:0|0.00|", "56:"}));
     EXPECT_EQ(takings(), 1250);
 }
 
@@ -249,23 +249,31 @@ TEST_F(Till, FindsOutWhetherAVoidWhoseAnswerWasLostWasDone) {
     EXPECT_EQ(takings(), 900);
 }
 
-TEST_F(Till, TakesNoReceiptThatTheDeviceHasLostForAVoidedRow) {
-    ringUp(tea);
-    click("btn_Subtotal");
-    device.next(58).answer([](const sim::Request&, sim::DeviceState& state) {
-        state.receipt.reset();
-        return std::optional<QString>();
-    });
-    loseAnswerTo(58);
-    voidRow(0);
-    click("bbtn_Pay");
-    EXPECT_EQ(takeMessages().value(1),
-              "The receipt in the device differs from the screen. Please cancel the sale.");
-    click("bbtn_CancelSale");
-    EXPECT_EQ(rows(), 0);
-    ringUp(tea);
-    click("bbtn_Pay");
-    EXPECT_EQ(takings(), 350);
+TEST_F(Till, KeepsTheRowsOfAReceiptThatTheDeviceLostWithAVoidInDoubt) {
+    for (const char* button : {"bbtn_Pay", "bbtn_CancelSale"}) {
+        SCOPED_TRACE(button);
+        ringUp(tea);
+        ringUp(cheese);
+        click("btn_Subtotal");
+        device.next(58).answer([](const sim::Request&, sim::DeviceState& state) {
+            state.receipt.reset();
+            return std::optional<QString>();
+        });
+        loseAnswerTo(58);
+        voidRow(0);
+        takeMessages();
+
+        click(button);
+        EXPECT_EQ(takeMessages(), QStringList{dataM.errMsg.msgSaleNotRecorded});
+        EXPECT_EQ(rows(), 3);
+        EXPECT_EQ(total(), "12.50");
+        sent();
+        voidRow(0);
+        EXPECT_EQ(sent(), QStringList());
+        click("bbtn_Pay");
+        EXPECT_EQ(printedTotal(), "9.00");
+    }
+    EXPECT_EQ(takings(), 2 * 900);
 }
 
 TEST_F(Till, FindsOutThatACancelWhoseAnswerWasLostWasDone) {
@@ -341,7 +349,7 @@ TEST_F(Till, OffersToPayOffAReceiptThatCanNoLongerBeCancelled) {
                                  "Do you want to pay the owed sum \"7.5\" in Cash and close it?");
     sent();
     click("bbtn_CancelSale");
-    EXPECT_EQ(sent(), (QStringList{"76:", "60:", "53:0|7.5|", "56:"}));
+    EXPECT_EQ(sent(), (QStringList{"76:", "60:", "65:0|", "53:0|7.5|", "56:"}));
     EXPECT_TRUE(leaves());
 }
 
@@ -356,7 +364,7 @@ TEST_F(Till, ClosesAReceiptThatWasPaidInFullButLeftOpen) {
     click("bbtn_CancelSale");
     EXPECT_EQ(boxes.last().text, "Cannot cancel receipt, payment has already started.\r\n"
                                  "Do you want to pay the owed sum \"0\" in Cash and close it?");
-    EXPECT_EQ(sent(), (QStringList{"76:", "60:", "53:0|0.00|", "56:"}));
+    EXPECT_EQ(sent(), (QStringList{"76:", "60:", "65:0|", "53:0|0.00|", "56:"}));
     EXPECT_EQ(takings(), 350);
 }
 
@@ -371,6 +379,23 @@ TEST_F(Till, CancelClearsAReceiptThatARestartedDeviceHasForgotten) {
     click("bbtn_CancelSale");
     EXPECT_EQ(rows(), 0);
     EXPECT_TRUE(leaves());
+}
+
+TEST_F(Till, KeepsARowAddedWhileTheDeviceHeldAPaidReceiptThatItThenCloses) {
+    // As the front finds it after a restart: a receipt that it knows nothing of, paid and still open.
+    device.execute(48, "1\t" + device.parameter("OperPasw") + "\t1\t");
+    device.execute(58, "1\t1\t\t0\t0.00\t");
+    device.execute(53, "0\t3.5\t");
+    ringUp(cheese);
+    answers = {true};
+    click("bbtn_CancelSale");
+    EXPECT_EQ(takings(), 350);
+    EXPECT_EQ(rows(), 1);
+    EXPECT_EQ(total() + ' ' + text("ed_PaySum"), "9.00 9.00");
+
+    click("bbtn_Pay");
+    EXPECT_EQ(printedTotal(), "9.00");
+    EXPECT_EQ(takings(), 350 + 900);
 }
 
 TEST_F(Till, PutsCashInAndTakesItOut) {
