@@ -11,7 +11,7 @@ constexpr int amountField = 6;
 constexpr int paidField = 7;
 
 QString sumInType(Decimal sum, int type) {
-    return '"' + sum.toString() + "\" in " + paymentTypeNames().value(type);
+    return '"' + sum.toString(2) + "\" in " + paymentTypeNames().value(type);
 }
 
 } // namespace
