@@ -45,6 +45,13 @@ struct TErrorMessages {
     // Short enough for one line of the status bar.
     QString msg_CheckDeviceAddress =
         "Check that the device is on, that its address and port are right, and that no other program is using it.";
+    QString msgLeaveInDoubt =
+        "The device has not confirmed the last operation. Press Pay or Cancel sale first, so "
+        "that the screen can ask the device what it did.";
+    QString msgDropUnconfirmedSale =
+        "The device has not confirmed that it recorded this sale. Leave the screen and drop the sale?";
+    QString msgClearRowsOnNoDevice =
+        "The device has no open receipt with these rows. Clear them from the screen?";
 };
 
 } // namespace vexo::front

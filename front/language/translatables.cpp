@@ -188,6 +188,9 @@ QList<Translatable> messagesOf(TErrorMessages& errMsg) {
         {"msgSaleNotRecorded", &errMsg.msgSaleNotRecorded},
         {"msgSaleRecordUnknown", &errMsg.msgSaleRecordUnknown},
         {"msg_CheckDeviceAddress", &errMsg.msg_CheckDeviceAddress},
+        {"msgLeaveInDoubt", &errMsg.msgLeaveInDoubt},
+        {"msgDropUnconfirmedSale", &errMsg.msgDropUnconfirmedSale},
+        {"msgClearRowsOnNoDevice", &errMsg.msgClearRowsOnNoDevice},
     };
     QList<Translatable> messages;
     for (const Message& message : table)
