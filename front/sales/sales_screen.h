@@ -37,7 +37,7 @@ private:
     void awaitPlu();
     /// Tells the cashier why not, or asks, before a sale is left behind.
     bool mayLeave();
-    /// Not pending on the device, so only the screen has them.
+    /// No receipt that is open on the device holds the rows, so only the screen has them.
     bool hasRowsOnNoDevice() const { return !till_.sale_Pending() && !receipt_.isEmpty(); }
     bool ask(const QString& text, const QString& caption) const;
 
