@@ -51,6 +51,13 @@ struct TErrorMessages {
         "to sell it again here; if it is, delete the rows.";
     QString msgSaleRecordUnread = "The device's numbers could not be read, so it is not yet known whether it "
                                   "recorded this sale. Press Pay again to ask the device once more.";
+    QString msgLeaveInDoubt =
+        "The device has not confirmed the last operation. Press Pay or Cancel sale first, so "
+        "that the screen can ask the device what it did.";
+    QString msgDropUnconfirmedSale =
+        "The device has not confirmed that it recorded this sale. Leave the screen and drop the sale?";
+    QString msgClearRowsOnNoDevice =
+        "The device has no open receipt with these rows. Clear them from the screen?";
 };
 
 } // namespace vexo::front

@@ -190,6 +190,9 @@ QList<Translatable> messagesOf(TErrorMessages& errMsg) {
         {"msg_CheckDeviceAddress", &errMsg.msg_CheckDeviceAddress},
         {"msgSaleOnAnotherDevice", &errMsg.msgSaleOnAnotherDevice},
         {"msgSaleRecordUnread", &errMsg.msgSaleRecordUnread},
+        {"msgLeaveInDoubt", &errMsg.msgLeaveInDoubt},
+        {"msgDropUnconfirmedSale", &errMsg.msgDropUnconfirmedSale},
+        {"msgClearRowsOnNoDevice", &errMsg.msgClearRowsOnNoDevice},
     };
     QList<Translatable> messages;
     for (const Message& message : table)

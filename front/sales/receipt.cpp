@@ -90,6 +90,7 @@ void Receipt::remove(int row) {
 
 void Receipt::markPrinted(int row) {
     rows_[row].Printed = true;
+    unconfirmed_ = false;
     if (OnChange)
         OnChange();
 }
@@ -103,12 +104,16 @@ void Receipt::markNotPrinted() {
     for (ReceiptRow& row : rows)
         row.Printed = false;
     assign(std::move(rows));
+    unconfirmed_ = !rows_.isEmpty();
 }
 
 void Receipt::assign(QList<ReceiptRow> rows) {
     // Throws here for amounts that don't fit, rather than later while the grid paints.
     runningTotal(rows);
     rows_ = std::move(rows);
+    // Rows that a receipt holds again, or none at all, are no sale in doubt.
+    if (rows_.isEmpty() || printedCount() > 0)
+        unconfirmed_ = false;
     if (OnChange)
         OnChange();
     if (OnTotalChange)

@@ -66,6 +66,9 @@ public:
     bool isEmpty() const { return rows_.isEmpty(); }
     /// Rows are printed in order, so this is also the position of the first one that is not.
     int printedCount() const;
+    /// The rows were on a receipt that the device ended without confirming that it recorded them, and none
+    /// has been printed since: the customer may have paid for them.
+    bool isUnconfirmedSale() const { return unconfirmed_; }
 
     /// It starts anew at every subtotal row, from the device's figure.
     Decimal total() const { return totalOfFirst(size()); }
@@ -90,6 +93,7 @@ private:
     void assign(QList<ReceiptRow> rows);
 
     QList<ReceiptRow> rows_;
+    bool unconfirmed_ = false;
 };
 
 } // namespace vexo::front

@@ -147,8 +147,7 @@ QWidget* TfmSales::makeSidePanel() {
         bbtnCashInOut_ = button("bbtnCashInOut", "Cash In / Out", [this] { bbtnCashInOutClick(); }),
         stretch,
         button("bbtn_delRow", "Delete/Void", [this] { bbtn_delRowClick(); }),
-        button("bbtn_CancelSale", "Cancel sale",
-               [this] { till_.cancelSale(cbxPayType_fiscal_->currentIndex()); }),
+        button("bbtn_CancelSale", "Cancel sale", [this] { bbtn_CancelSaleClick(); }),
         leave,
     });
     contents->setSpacing(6);
@@ -198,9 +197,23 @@ void TfmSales::open() {
 }
 
 void TfmSales::closeEvent(QCloseEvent* event) {
-    event->setAccepted(!till_.sale_Pending() || till_.isOutOfReach());
+    event->setAccepted(mayLeave());
     if (event->isAccepted())
         dataM_.FDMisc1.SetOwner_HWND(nullptr);
+}
+
+bool TfmSales::mayLeave() {
+    if (till_.sale_Pending() && !till_.isOutOfReach()) {
+        if (till_.isInDoubt())
+            dataM_.FDMisc1.myAlert(dataM_.errMsg.msgLeaveInDoubt, "Alert", TMiscDialogTypes::inf_OkBtn);
+        return false;
+    }
+    // The screen forgets its rows once it is left.
+    return !receipt_.isUnconfirmedSale() || ask(dataM_.errMsg.msgDropUnconfirmedSale, "Close");
+}
+
+bool TfmSales::ask(const QString& text, const QString& caption) const {
+    return dataM_.FDMisc1.myQuestion_Boolean(text, caption, TMiscDialogTypes::qstn_YesNo_SBtn);
 }
 
 void TfmSales::awaitPlu() {
@@ -251,6 +264,14 @@ void TfmSales::bbtnCashInOutClick() {
         till_.CashINOUT(entry->minus ? CashOperation::ForeignOut : CashOperation::ForeignIn, *value);
     else
         till_.CashINOUT(entry->minus ? CashOperation::Out : CashOperation::In, *value);
+}
+
+void TfmSales::bbtn_CancelSaleClick() {
+    const bool onNoDevice = hasRowsOnNoDevice();
+    till_.cancelSale(cbxPayType_fiscal_->currentIndex());
+    // The device had nothing of this sale to cancel, so only the cashier can tell that it is off.
+    if (onNoDevice && hasRowsOnNoDevice() && ask(dataM_.errMsg.msgClearRowsOnNoDevice, "Cancel sale"))
+        receipt_.clear();
 }
 
 } // namespace vexo::front

@@ -35,6 +35,11 @@ private:
     void run(const QString& name, const std::function<void()>& handler);
     void followTill();
     void awaitPlu();
+    /// Tells the cashier why not, or asks, before a sale is left behind.
+    bool mayLeave();
+    /// No receipt that is open on the device holds the rows, so only the screen has them.
+    bool hasRowsOnNoDevice() const { return !till_.sale_Pending() && !receipt_.isEmpty(); }
+    bool ask(const QString& text, const QString& caption) const;
 
     void bbtn_AddPluClick();
     void addRow(void (RowEditor::*add)());
@@ -44,6 +49,7 @@ private:
     void btn_SetAirportClick();
     void subtotalWith(DiscountType discount, DiscountType surcharge);
     void bbtnCashInOutClick();
+    void bbtn_CancelSaleClick();
 
     TdataM& dataM_;
     Receipt receipt_;

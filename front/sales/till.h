@@ -32,6 +32,8 @@ public:
     bool isAtAirport() const { return atAirport_; }
     /// A receipt was opened on the device and is neither closed nor cancelled.
     bool sale_Pending() const { return pending_; }
+    /// The device has not confirmed a change, and has not yet been asked what it did.
+    bool isInDoubt() const { return doubt_ != Doubt::None; }
     /// The last call got no answer, and the link has not opened the connection again. Only a new connection
     /// may help, so the cashier has to be let out.
     bool isOutOfReach() const { return outOfReach_; }

@@ -14,7 +14,7 @@ constexpr int paidField = 7;
 constexpr const char* sales = "0";
 
 QString sumInType(Decimal sum, int type) {
-    return '"' + sum.toString() + "\" in " + paymentTypeNames().value(type);
+    return '"' + sum.toString(2) + "\" in " + paymentTypeNames().value(type);
 }
 
 } // namespace

@@ -121,6 +121,22 @@ TEST(Connection, ADeviceThatAnotherObjectHoldsIsLeftToItAndTheUserIsToldItMayBeI
     EXPECT_EQ(front.command(74), 0);
 }
 
+TEST(Connection, ASerialPortThatAnotherObjectHoldsIsLeftToItAndTheUserIsToldTheDeviceMayBeInUse) {
+    FrontRig front;
+    front.connectOverSerial();
+    front.start();
+    ASSERT_EQ(front.text("cbx_TransportProtocol"), "RS-232/USB");
+    ASSERT_EQ(front.text("cbx_PCcomPort"), "COM 001");
+    front.click("btnConnect");
+
+    EXPECT_EQ(front.statusText(),
+              "Device not connected\r\nThe device may be in use by another program, such as "
+              "the point-of-sale program.");
+    expectLoggedOut(front);
+    EXPECT_TRUE(front.device.frames().isEmpty());
+    EXPECT_EQ(front.command(74), 0);
+}
+
 TEST(Connection, AnAddressWhereNothingAnswersGetsTheSameAdviceAsAHeldDevice) {
     FrontRig front;
     front.enterAddress();

@@ -50,6 +50,7 @@ TEST_F(DroppedLink, KeepsTheReceiptAndSettlesItBeforeGoingOn) {
         EXPECT_TRUE(messages[0].endsWith(reopened()));
         EXPECT_EQ(rows(), 2);
         EXPECT_FALSE(leaves());
+        EXPECT_EQ(takeMessages(), QStringList{dataM.errMsg.msgLeaveInDoubt});
 
         sent();
         click("bbtn_Pay");
@@ -190,6 +191,40 @@ TEST_F(DroppedLink, SendsNoCloseOnceTheDaysTotalBeforeItMeetsADrop) {
     EXPECT_TRUE(takeMessages().isEmpty());
     EXPECT_EQ(rows(), 0);
     EXPECT_EQ(receipts(), 1);
+}
+
+TEST_F(DroppedLink, KeepsTheScreenOpenForASaleThatTheDeviceHasNotConfirmedUntilTheCashierDropsIt) {
+    struct Case {
+        const char* device;
+        std::function<void(sim::DeviceState&)> meanwhile;
+        const char* numbering;
+        QString judgement;
+    };
+    const Case cases[] = {
+        {"restarted without it", [](sim::DeviceState& state) { state.receipt.reset(); }, nullptr,
+         dataM.errMsg.msgSaleNotRecorded},
+        {"gave no numbers", {}, "0\t0\t\t\t\t0\t0.00\t0.00\t", dataM.errMsg.msgSaleRecordUnknown},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.device);
+        ringUp(tea);
+        ringUp(cheese);
+        payAndLoseTheClose(test.meanwhile);
+        EXPECT_FALSE(leaves());
+        EXPECT_EQ(takeMessages(), QStringList{dataM.errMsg.msgLeaveInDoubt});
+
+        if (test.numbering)
+            device.next(76).answer(test.numbering);
+        click("bbtn_Pay");
+        EXPECT_EQ(takeMessages(), QStringList{test.judgement});
+        answers = {false, true};
+        EXPECT_FALSE(leaves());
+        EXPECT_EQ(total(), "12.50");
+        EXPECT_TRUE(leaves());
+        EXPECT_EQ(takeMessages(), QStringList(2, dataM.errMsg.msgDropUnconfirmedSale));
+        EXPECT_EQ(boxes.last().icon, MessageBox::Icon::Question);
+        openScreen();
+    }
 }
 
 TEST_F(DroppedLink, LetsTheCashierOutToReconnectWhenTheEngineIsGone) {

@@ -146,6 +146,20 @@ TEST_F(SalesScreen, WithoutACashierItAsksForOneAndForTheTill) {
     EXPECT_EQ(sent().value(0), "48:1|7362|1|");
 }
 
+TEST_F(SalesScreen, CancelAsksBeforeClearingRowsThatNoReceiptOfTheDeviceHolds) {
+    ringUp(tea);
+    ringUp(cheese);
+    click("bbtn_CancelSale");
+    EXPECT_EQ(takeMessages(), QStringList{dataM.errMsg.msgClearRowsOnNoDevice});
+    EXPECT_EQ(rows(), 2);
+
+    answers = {true};
+    click("bbtn_CancelSale");
+    EXPECT_EQ(rows(), 0);
+    EXPECT_EQ(total() + ' ' + text("ed_PaySum"), "0.00 0.00");
+    EXPECT_EQ(sent(), (QStringList{"76:", "76:"}));
+}
+
 TEST(AirportSales, NeedTheClientsBoardCardAndDocumentForEveryReceipt) {
     Cashier cashier({"AirPortLocated"});
     EXPECT_TRUE(cashier.isEnabled("btn_SetAirport"));

@@ -109,7 +109,7 @@ TEST_F(Till, WithoutASumItAsksBeforePayingAll) {
     answers = {false, true, true};
     pay("Cash", "0.001");
     EXPECT_EQ(takeMessages(),
-              QStringList{"Payment sum not specified.\r\nDo you want to pay the full sum \"3.5\" in Cash?"});
+              QStringList{"Payment sum not specified.\r\nDo you want to pay the full sum \"3.50\" in Cash?"});
     pay("Cash", "0.00");
     ringUp(tea);
     pay("Card", "0");
@@ -346,7 +346,7 @@ TEST_F(Till, OffersToPayOffAReceiptThatCanNoLongerBeCancelled) {
     answers = {false, true};
     click("bbtn_CancelSale");
     EXPECT_EQ(boxes.last().text, "Cannot cancel receipt, payment has already started.\r\n"
-                                 "Do you want to pay the owed sum \"7.5\" in Cash and close it?");
+                                 "Do you want to pay the owed sum \"7.50\" in Cash and close it?");
     sent();
     click("bbtn_CancelSale");
     EXPECT_EQ(sent(), (QStringList{"76:", "60:", "65:0|", "53:0|7.5|", "56:"}));
@@ -363,7 +363,7 @@ TEST_F(Till, ClosesAReceiptThatWasPaidInFullButLeftOpen) {
     answers = {true};
     click("bbtn_CancelSale");
     EXPECT_EQ(boxes.last().text, "Cannot cancel receipt, payment has already started.\r\n"
-                                 "Do you want to pay the owed sum \"0\" in Cash and close it?");
+                                 "Do you want to pay the owed sum \"0.00\" in Cash and close it?");
     EXPECT_EQ(sent(), (QStringList{"76:", "60:", "65:0|", "53:0|0.00|", "56:"}));
     EXPECT_EQ(takings(), 350);
 }
