@@ -46,8 +46,8 @@ struct TErrorMessages {
         "Check that the device is on, that its address and port are right, and that no other program is using it.";
     // With the serial number of the device that opened the receipt.
     QString msgSaleOnAnotherDevice =
-        "This is not the device that opened the receipt, so it can't tell whether that one recorded this sale. "
-        "Check the last receipt of the device with the serial number %1: if the sale is not on it, press Pay "
+        "This is not the device that opened the receipt, so nobody can tell here whether that one recorded this "
+        "sale. Check the last receipt of the device with the serial number %1: if the sale is not on it, press Pay "
         "to sell it again here; if it is, delete the rows.";
     QString msgSaleRecordUnread = "The device's numbers could not be read, so it is not yet known whether it "
                                   "recorded this sale. Press Pay again to ask the device once more.";

@@ -102,9 +102,10 @@ TEST_F(DroppedLink, SaysASaleIsRecordedOnlyWhenTheDeviceHasCountedItsReceiptAndI
     const QString recorded =
         "The device has closed the last receipt. That sale is recorded; do not enter it again.";
     const QString onAnotherDevice =
-        QString("This is not the device that opened the receipt, so it can't tell whether that one recorded "
-                "this sale. Check the last receipt of the device with the serial number %1: if the sale is "
-                "not on it, press Pay to sell it again here; if it is, delete the rows.")
+        QString(
+            "This is not the device that opened the receipt, so nobody can tell here whether that one "
+            "recorded this sale. Check the last receipt of the device with the serial number %1: if the sale is "
+            "not on it, press Pay to sell it again here; if it is, delete the rows.")
             .arg(device.parameter("IDnumber"));
     const auto restart = [](sim::DeviceState& state) { state.receipt.reset(); };
     struct Case {
@@ -197,13 +198,13 @@ TEST_F(DroppedLink, KeepsTheScreenOpenForASaleThatTheDeviceHasNotConfirmedUntilT
     struct Case {
         const char* device;
         std::function<void(sim::DeviceState&)> meanwhile;
-        const char* numbering;
         QString judgement;
     };
     const Case cases[] = {
-        {"restarted without it", [](sim::DeviceState& state) { state.receipt.reset(); }, nullptr,
+        {"restarted without it", [](sim::DeviceState& state) { state.receipt.reset(); },
          dataM.errMsg.msgSaleNotRecorded},
-        {"gave no numbers", {}, "0\t0\t\t\t\t0\t0.00\t0.00\t", dataM.errMsg.msgSaleRecordUnknown},
+        {"was replaced", putSpareInPlace,
+         dataM.errMsg.msgSaleOnAnotherDevice.arg(device.parameter("IDnumber"))},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.device);
@@ -213,8 +214,6 @@ TEST_F(DroppedLink, KeepsTheScreenOpenForASaleThatTheDeviceHasNotConfirmedUntilT
         EXPECT_FALSE(leaves());
         EXPECT_EQ(takeMessages(), QStringList{dataM.errMsg.msgLeaveInDoubt});
 
-        if (test.numbering)
-            device.next(76).answer(test.numbering);
         click("bbtn_Pay");
         EXPECT_EQ(takeMessages(), QStringList{test.judgement});
         answers = {false, true};
