@@ -104,9 +104,9 @@ bool TFiscalDevice::runCommand(quint16 command, const QString& input, QString& o
 
     const auto answer = Exchange(*this, encoding, Exchange::Role::Command).run(command, data);
     int code = answer.code;
-    // Nothing reached a device that had ended the link, so no answer is missing: the command was not run.
-    const bool notSent = !answer.sent && linkLost();
-    if (code != err::timeout && !notSent) {
+    // A device that has ended the link gave no answer whose code could be missing.
+    const bool unanswered = !answer.status && linkLost();
+    if (code != err::timeout && !unanswered) {
         TFDMisc::fillAnswerList(answer.text, delimiters, answerFieldsList);
         if (codeInAnswer && (!olderForm || answerFieldsList.isEmpty()))
             code = codeOfAnswer(answerFieldsList);

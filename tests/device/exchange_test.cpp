@@ -66,7 +66,7 @@ TEST_P(TransportTest, AHangUpEndsTheExchangeWithoutARepeatAndTheLinkCanBeOpenedA
     simulator.next(sale).fail(Fault::HangUpAfter);
 
     EXPECT_FALSE(run(sale));
-    EXPECT_EQ(code(), err::outputMissing);
+    EXPECT_EQ(code(), err::inputOutput);
     EXPECT_EQ(events.filter("send").size(), 1);
     EXPECT_FALSE(device.connector()->Active());
     EXPECT_TRUE(device.linkLost());
