@@ -61,6 +61,9 @@ private:
 
 const QString openReceipt = "1\t7362\t1\t";
 const QString sale = "Milk\t1\t5.50\t1.000\t\t\t0\tbuc\t";
+const std::pair<int, QString> receipt[] = {{48, openReceipt}, {49, sale}, {53, "0\t\t"}, {56, ""}};
+
+enum class StatusFirst { No, Yes };
 
 class BusObjects : public testing::Test, protected Rig {
 protected:
@@ -70,17 +73,16 @@ protected:
         device.clearRecords();
     }
 
-    /// A whole receipt, which the device executes once. An object whose device has had frames of another
-    /// object's asks for its status first.
-    void sellThrough(RawClient& client) {
-        const std::pair<int, QString> receipt[] = {{48, openReceipt}, {49, sale}, {53, "0\t\t"}, {56, ""}};
+    /// A whole receipt, which the device executes once. A holder that another object's reads have reached
+    /// since its last command asks for the status first, once.
+    void sellThrough(RawClient& client, StatusFirst status = StatusFirst::No) {
         device.clearRecords();
         for (const auto& [command, input] : receipt)
             EXPECT_EQ(client.result("execute_Command", {command, input, ""}), 0) << command;
-        QList<int> commands = device.commands();
-        while (commands.value(0) == 74)
-            commands.removeFirst();
-        EXPECT_EQ(commands, (QList<int>{48, 49, 53, 56}));
+        QList<int> expected{48, 49, 53, 56};
+        if (status == StatusFirst::Yes)
+            expected.prepend(74);
+        EXPECT_EQ(device.commands(), expected);
     }
 
     /// The device passes to the other object once the seller has closed the connection, and back once the
@@ -273,7 +275,7 @@ TEST_F(BusObjects, ADeviceIsOpenToOneObjectByWhatItIsWhateverReachesIt) {
         EXPECT_THAT(device.commands(), testing::Each(testing::AnyOf(74, 90, 255)))
             << "only what tells the device apart reached it";
         EXPECT_FALSE(other.get("connected_ToDevice").toBool());
-        sellThrough(seller);
+        sellThrough(seller, StatusFirst::Yes);
 
         handOver(seller, other);
 
@@ -332,7 +334,7 @@ TEST_F(BusObjects, AnObjectRefusedAfterItsReadsReachedTheDeviceDisturbsNoneOfThe
     }
     ASSERT_EQ(lastSequenceNumber(device), sellersNext);
 
-    sellThrough(seller);
+    sellThrough(seller, StatusFirst::Yes);
 }
 
 TEST_F(BusObjects, OfTwoObjectsThatOpenOneDeviceAtOnceTheOneThatIdentifiesItLastIsRefused) {
@@ -349,7 +351,7 @@ TEST_F(BusObjects, OfTwoObjectsThatOpenOneDeviceAtOnceTheOneThatIdentifiesItLast
 
     hold.release();
     EXPECT_EQ(replyTo(opening).arguments().value(0).toInt(), err::deviceNotConnected);
-    sellThrough(other);
+    sellThrough(other, StatusFirst::Yes);
 }
 
 } // namespace
