@@ -354,5 +354,43 @@ TEST_F(BusObjects, OfTwoObjectsThatOpenOneDeviceAtOnceTheOneThatIdentifiesItLast
     sellThrough(other, StatusFirst::Yes);
 }
 
+/// A device in its factory state reports no serial number, and may not report a fiscal memory number either.
+TEST_F(BusObjects, ADeviceWithoutASerialNumberIsOpenToOneObjectByWhatElseItReports) {
+    for (const QString& fiscalMemoryNumber : {QString("4000000001"), QString()}) {
+        SCOPED_TRACE(fiscalMemoryNumber.toStdString());
+        device.setParameter("IDnumber", "");
+        device.setParameter("FMnumber", fiscalMemoryNumber);
+        RawClient seller;
+        RawClient other;
+        ASSERT_EQ(seller.result("set_TCPIP", {"127.0.0.1", QVariant::fromValue(device.listen())}), 0);
+        device.linkAsComPort(1);
+        ASSERT_EQ(other.result("set_RS232", {1, 115200}), 0);
+        ASSERT_EQ(seller.result("open_Connection"), 0);
+
+        EXPECT_EQ(other.result("open_Connection").toInt(), err::deviceNotConnected);
+        EXPECT_FALSE(other.get("connected_ToDevice").toBool());
+        sellThrough(seller, StatusFirst::Yes);
+        handOver(seller, other);
+    }
+}
+
+TEST_F(BusObjects, OfTheDevicesThatReportNoNumbersOneIsOpenAtATime) {
+    sim::Simulator otherDevice;
+    for (sim::Simulator* each : {&device, &otherDevice}) {
+        each->setParameter("IDnumber", "");
+        each->setParameter("FMnumber", "");
+    }
+    RawClient seller;
+    RawClient other;
+    ASSERT_EQ(seller.result("set_TCPIP", {"127.0.0.1", QVariant::fromValue(device.listen())}), 0);
+    ASSERT_EQ(other.result("set_TCPIP", {"127.0.0.1", QVariant::fromValue(otherDevice.listen())}), 0);
+    ASSERT_EQ(seller.result("open_Connection"), 0);
+
+    EXPECT_EQ(other.result("open_Connection").toInt(), err::deviceNotConnected);
+    sellThrough(seller, StatusFirst::Yes);
+    ASSERT_EQ(seller.result("close_Connection"), 0);
+    EXPECT_EQ(other.result("open_Connection"), 0);
+}
+
 } // namespace
 } // namespace vexo::test
