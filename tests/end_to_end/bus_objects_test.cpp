@@ -3,6 +3,7 @@
 #include "common/error_codes.h"
 #include "device/frame.h"
 #include "platform/automation/bus.h"
+#include "tests/end_to_end/another_link.h"
 #include "tests/end_to_end/either_link.h"
 #include "tests/end_to_end/raw_client.h"
 
@@ -235,6 +236,21 @@ TEST_P(OneDevice, AnObjectThatOpensAgainAfterAnotherMeetsThatOnesLastAnswerAndAs
     sellThrough(seller);
 }
 
+TEST_P(OneDevice, ACommandThatTheDeviceTakesForARepeatOfAnotherProgramsFrameRunsOnceUnderTheNextNumber) {
+    RawClient seller;
+    choose(seller, "127.0.0.1");
+    ASSERT_EQ(seller.result("open_Connection"), 0);
+    sellThrough(seller);
+    AnotherLink program(device);
+
+    for (const auto& [command, input] : receipt) {
+        ASSERT_TRUE(program.sendAheadOfTheEngine(90, "1\t"));
+        EXPECT_EQ(seller.result("execute_Command", {command, input, ""}), 0) << command;
+    }
+    EXPECT_EQ(device.commands(), (QList<int>{48, 49, 53, 56, 90, 48, 90, 49, 90, 53, 90, 56}));
+    EXPECT_EQ(device.state()->day.total(), 1100);
+}
+
 INSTANTIATE_TEST_SUITE_P(Over, OneDevice, bothLinks(), testing::PrintToStringParamName());
 
 /// Whether the machine has an IPv6 loopback, on which the simulated device then listens too.
@@ -352,6 +368,28 @@ TEST_F(BusObjects, OfTwoObjectsThatOpenOneDeviceAtOnceTheOneThatIdentifiesItLast
     hold.release();
     EXPECT_EQ(replyTo(opening).arguments().value(0).toInt(), err::deviceNotConnected);
     sellThrough(other, StatusFirst::Yes);
+}
+
+TEST_F(BusObjects, ARefusalWhileTheHoldersStatusRequestIsOnItsWayHasTheHolderAskAgainBeforeItsNextCommand) {
+    RawClient seller;
+    RawClient other;
+    ASSERT_EQ(seller.result("set_TCPIP", {"127.0.0.1", QVariant::fromValue(device.listen())}), 0);
+    device.linkAsComPort(1);
+    ASSERT_EQ(other.result("set_RS232", {1, 115200}), 0);
+    ASSERT_EQ(seller.result("open_Connection"), 0);
+    ASSERT_EQ(other.result("open_Connection").toInt(), err::deviceNotConnected);
+
+    // The first refusal has the seller ask for the status; the second comes while it does.
+    sim::Hold hold = device.next(74).hold();
+    const QDBusPendingCall opening = seller.send("execute_Command", {48, openReceipt, ""});
+    ASSERT_TRUE(eventually([&] { return hold.reached(); }));
+    ASSERT_EQ(other.result("open_Connection").toInt(), err::deviceNotConnected);
+    hold.release();
+    ASSERT_EQ(replyTo(opening).arguments().value(0).toInt(), 0);
+
+    device.clearRecords();
+    EXPECT_EQ(seller.result("execute_Command", {49, sale, ""}), 0);
+    EXPECT_EQ(device.commands(), (QList<int>{74, 49}));
 }
 
 /// A device in its factory state reports no serial number, and may not report a fiscal memory number either.
