@@ -36,7 +36,7 @@ public:
     QPointer<TFDMisc> Misc;
     QPointer<TErrContainer> errContainer;
     /// While true, a status request goes ahead of the next command. Another object's thread sets it when its
-    /// own frames have reached this device, for as long as a connector below holds the device.
+    /// own frames have reached this device, through the claim of a connector below, which this outlives.
     std::atomic<bool> firstCommand = true;
     TRS232Connector RS232{*this};
     TTCPIPConnector TCPIP{*this};

@@ -5,6 +5,7 @@
 namespace vexo::test {
 namespace {
 
+/// Only a device that has stopped answering lets it run out.
 constexpr int answerWait = 10000;
 
 } // namespace
@@ -23,7 +24,7 @@ bool AnotherLink::sendAheadOfTheEngine(int command, const QString& text) {
     const FrameId id{.format = TPacketFormat::protocol_Type2,
                      .sequenceNumber = sequenceNumberAfter(last, TPacketFormat::protocol_Type2),
                      .command = quint16(command)};
-    if (socket_.write(encodeRequest(id, text.toLatin1()).bytes) < 0)
+    if (socket_.write(encodeRequest(id, text.toLatin1()).bytes) < 0 || !socket_.flush())
         return false;
 
     AnswerDecoder decoder(id);

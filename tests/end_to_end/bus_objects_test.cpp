@@ -381,11 +381,11 @@ TEST_F(BusObjects, ARefusalWhileTheHoldersStatusRequestIsOnItsWayHasTheHolderAsk
 
     // The first refusal has the seller ask for the status; the second comes while it does.
     sim::Hold hold = device.next(74).hold();
-    const QDBusPendingCall opening = seller.send("execute_Command", {48, openReceipt, ""});
+    const QDBusPendingCall receiptOpening = seller.send("execute_Command", {48, openReceipt, ""});
     ASSERT_TRUE(eventually([&] { return hold.reached(); }));
     ASSERT_EQ(other.result("open_Connection").toInt(), err::deviceNotConnected);
     hold.release();
-    ASSERT_EQ(replyTo(opening).arguments().value(0).toInt(), 0);
+    ASSERT_EQ(replyTo(receiptOpening).arguments().value(0).toInt(), 0);
 
     device.clearRecords();
     EXPECT_EQ(seller.result("execute_Command", {49, sale, ""}), 0);
@@ -394,7 +394,8 @@ TEST_F(BusObjects, ARefusalWhileTheHoldersStatusRequestIsOnItsWayHasTheHolderAsk
 
 /// A device in its factory state reports no serial number, and may not report a fiscal memory number either.
 TEST_F(BusObjects, ADeviceWithoutASerialNumberIsOpenToOneObjectByWhatElseItReports) {
-    for (const QString& fiscalMemoryNumber : {QString("4000000001"), QString()}) {
+    const QString issued = device.parameter("FMnumber");
+    for (const QString& fiscalMemoryNumber : {issued, QString()}) {
         SCOPED_TRACE(fiscalMemoryNumber.toStdString());
         device.setParameter("IDnumber", "");
         device.setParameter("FMnumber", fiscalMemoryNumber);
@@ -425,6 +426,7 @@ TEST_F(BusObjects, OfTheDevicesThatReportNoNumbersOneIsOpenAtATime) {
     ASSERT_EQ(seller.result("open_Connection"), 0);
 
     EXPECT_EQ(other.result("open_Connection").toInt(), err::deviceNotConnected);
+    // Told from the other device by nothing, this one may have had the other object's reads.
     sellThrough(seller, StatusFirst::Yes);
     ASSERT_EQ(seller.result("close_Connection"), 0);
     EXPECT_EQ(other.result("open_Connection"), 0);

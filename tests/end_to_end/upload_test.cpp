@@ -44,6 +44,7 @@ TEST_F(Upload, GoesInPartsOf54BytesAndMovesBothBars) {
 
 TEST_F(Upload, ArrivesWholeThoughAnotherProgramsFramesComeBetweenItsParts) {
     AnotherLink program(device);
+    // A frame of the engine's, whose number the other program follows.
     ASSERT_EQ(command(74), 0);
     int framesBetween = 0;
     engine.OnFirstProgress_Loop = [&](int) { framesBetween += program.sendAheadOfTheEngine(90, "1\t"); };
