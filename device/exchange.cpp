@@ -78,7 +78,6 @@ Exchange::Outcome Exchange::run(quint16 command, QByteArrayView data) {
     if (device_.ocoecModeOn)
         connector_->closeConnection();
     outcome.sent = sent_;
-    outcome.otherCommandAnswered = otherCommandAnswered_;
     return outcome;
 }
 
@@ -117,8 +116,30 @@ Exchange::Outcome Exchange::attempt() {
         // A link that the device ended is no port left closed.
         return {.code = wasOpen || connector_->linkLost() ? err::inputOutput : err::openFailed};
     }
+    renumbered_ = false;
+    Outcome outcome = sendAndReceive();
+    if (sendAgain_) {
+        renumber();
+        outcome = sendAndReceive();
+    }
+    return outcome;
+}
+
+Exchange::Outcome Exchange::sendAndReceive() {
     device_.dd.LowLevel.setStates({});
     return send_Message() ? receiveAnswer() : Outcome{.code = err::inputOutput};
+}
+
+/// The device has answered another command under the frame's number: it took the frame for a repeat of the
+/// last one that it answered, which another link sent under that number, and did not execute it. Under the
+/// next number the frame is new to it.
+void Exchange::renumber() {
+    renumbered_ = true;
+    sendAgain_ = false;
+    id_.sequenceNumber = get_NextSeqNumber(id_.format);
+    request_ = encodeRequest(id_, request_.data());
+    connector_->Sniffer.traffic(TDataDirection::toDevice).frame = request_;
+    connector_->discardInput();
 }
 
 bool Exchange::send_Message() {
@@ -195,7 +216,7 @@ int Exchange::read_Answer(AnswerDecoder& decoder) {
         case AnswerDecoder::Result::NoStart:
             return err::missingSoh;
         case AnswerDecoder::Result::OtherCommand:
-            otherCommandAnswered_ = true;
+            sendAgain_ = !renumbered_;
             return err::answerNotByProtocol;
         case AnswerDecoder::Result::Invalid:
             return err::answerNotByProtocol;
@@ -234,10 +255,8 @@ Traffic Exchange::recordAnswer(const Frame& frame, const QString& text) {
 }
 
 void Exchange::settleIfLast(int code) {
-    // The status request before a command would only get the same answer again under the same number.
-    const bool answeredBefore = otherCommandAnswered_ && role_ == Role::Prelude;
-    settled_ = code == err::none || answeredBefore || attempt_ >= device_.repeatCount ||
-               !connector_->isOpen() || Clock::now() >= deadline_;
+    settled_ = !sendAgain_ && (code == err::none || attempt_ >= device_.repeatCount ||
+                               !connector_->isOpen() || Clock::now() >= deadline_);
     if (settled_ && role_ == Role::Command)
         device_.busy_ = false;
 }

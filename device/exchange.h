@@ -39,9 +39,6 @@ public:
         std::optional<StatusValues> status;
         /// Whether a frame was written in any attempt.
         bool sent = false;
-        /// Whether the device answered, under the frame's sequence number, what it had answered to another
-        /// command. A `Prelude` then ends at once.
-        bool otherCommandAnswered = false;
     };
 
     Exchange(TFiscalDevice& device, DeviceEncoding encoding, Role role);
@@ -53,6 +50,8 @@ private:
     int prepare_Connection();
     quint8 get_NextSeqNumber(TPacketFormat format);
     Outcome attempt();
+    Outcome sendAndReceive();
+    void renumber();
     bool send_Message();
     Outcome receiveAnswer();
     int read_Answer(AnswerDecoder& decoder);
@@ -71,7 +70,10 @@ private:
     int attempt_ = 0;
     bool settled_ = false;
     bool sent_ = false;
-    bool otherCommandAnswered_ = false;
+    /// Whether this attempt has sent the frame under a new number already.
+    bool renumbered_ = false;
+    /// Whether the answer just read calls for `renumber`.
+    bool sendAgain_ = false;
 };
 
 } // namespace vexo

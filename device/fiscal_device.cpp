@@ -19,16 +19,6 @@ int codeOfAnswer(const QStringList& fields) {
                             : parseInteger(fields.first()).value_or(err::outputNotInteger);
 }
 
-// A device keeps the sequence number of its last frame across connections, and takes a frame under that
-// number for a repeat: a new engine that starts at the same number gets the last engine's answer back. Under
-// the next number the status request is new to the device, and asking for the status twice does no harm.
-Exchange::Outcome askStatus(TFiscalDevice& device, const DeviceEncoding& encoding) {
-    Exchange::Outcome status = Exchange(device, encoding, Exchange::Role::Prelude).run(cmd::readStatus, {});
-    if (status.otherCommandAnswered)
-        status = Exchange(device, encoding, Exchange::Role::Prelude).run(cmd::readStatus, {});
-    return status;
-}
-
 } // namespace
 
 TFiscalDevice::TFiscalDevice(QObject* parent) : QObject(parent) {}
@@ -94,19 +84,22 @@ bool TFiscalDevice::runCommand(quint16 command, const QString& input, QString& o
     }
 
     if (needsPrelude()) {
-        const Exchange::Outcome status = askStatus(*this, encoding);
+        // Another object's reads may reach the device while the request is on its way, and set it again.
+        firstCommand = false;
+        const Exchange::Outcome status =
+            Exchange(*this, encoding, Exchange::Role::Prelude).run(cmd::readStatus, {});
         if (status.code != err::none) {
+            firstCommand = true;
             finish(status.text, status.code);
             return false;
         }
-        firstCommand = false;
     }
 
     const auto answer = Exchange(*this, encoding, Exchange::Role::Command).run(command, data);
     int code = answer.code;
-    // Nothing reached a device that had ended the link, so no answer is missing: the command was not run.
-    const bool notSent = !answer.sent && linkLost();
-    if (code != err::timeout && !notSent) {
+    // A device that has ended the link gave no answer whose code could be missing.
+    const bool unanswered = !answer.status && linkLost();
+    if (code != err::timeout && !unanswered) {
         TFDMisc::fillAnswerList(answer.text, delimiters, answerFieldsList);
         if (codeInAnswer && (!olderForm || answerFieldsList.isEmpty()))
             code = codeOfAnswer(answerFieldsList);

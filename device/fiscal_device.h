@@ -35,6 +35,9 @@ public:
 
     QPointer<TFDMisc> Misc;
     QPointer<TErrContainer> errContainer;
+    /// While true, a status request goes ahead of the next command. Another object's thread sets it when its
+    /// own frames have reached this device, through the claim of a connector below, which this outlives.
+    std::atomic<bool> firstCommand = true;
     TRS232Connector RS232{*this};
     TTCPIPConnector TCPIP{*this};
     TDeviceDependent dd{this};
@@ -51,10 +54,8 @@ public:
     /// When set, a frame event is left out, and its texts are never made, unless this says true.
     std::function<bool()> frameEventsWanted;
 
-    /// While true, a status request goes ahead of the next command. Another object's thread sets it when
-    /// its own frames have reached this device.
-    std::atomic<bool> firstCommand = true;
-    /// Attempts per exchange. They carry one sequence number, so the device executes the command once.
+    /// Attempts per exchange. They carry one sequence number, so the device executes the command once; only
+    /// a frame that the device took for a repeat of another link's goes again, under the next number.
     int repeatCount = 2;
     /// Opens a closed port for an exchange, and closes the port after it.
     bool ocoecModeOn = false;

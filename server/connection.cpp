@@ -150,13 +150,16 @@ int Connection::read_FiscalMemoryNumber() {
 }
 
 /// Another object of the engine may have reached the same device by another address or transport. A device
-/// that tells nothing of what it is can't be told apart, and is not held.
+/// without a serial number, as one in its factory state, is held by its fiscal-memory number alone; one that
+/// reports neither can't be told from another such, so one of those is open at a time.
 int Connection::hold_Device() {
     const T90& information = state_.valuesOf90;
-    if (information.serialNumber.isEmpty() ||
-        dm_.FiscalDevice1.connector()->holdDevice(information.serialNumber, information.fiscalMemoryNumber))
+    if (dm_.FiscalDevice1.connector()->holdDevice(information.serialNumber, information.fiscalMemoryNumber))
         return err::none;
-    qWarning("Device %s is open to another object of this program", qUtf8Printable(information.serialNumber));
+    const QString device = !information.serialNumber.isEmpty()         ? information.serialNumber
+                           : !information.fiscalMemoryNumber.isEmpty() ? information.fiscalMemoryNumber
+                                                                       : QString("without numbers");
+    qWarning("Device %s is open to another object of this program", qUtf8Printable(device));
     return err::deviceNotConnected;
 }
 

@@ -56,7 +56,8 @@ public:
     /// Whether the other side, not `closeConnection`, ended the last connection.
     bool linkLost() const { return linkLost_; }
     /// Holds the device by what it is, whatever transport and address reach it, until this connector
-    /// closes. False, holding nothing, when another connector of the program holds it.
+    /// closes. False, holding nothing, when another connector of the program holds it. An empty number is
+    /// one too, so of the devices that report neither only one is held at a time.
     bool holdDevice(const QString& serialNumber, const QString& fiscalMemoryNumber);
 
     /// Drops what has come and was not read; false when the link is closed or turns out to be lost.

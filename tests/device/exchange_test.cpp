@@ -66,7 +66,7 @@ TEST_P(TransportTest, AHangUpEndsTheExchangeWithoutARepeatAndTheLinkCanBeOpenedA
     simulator.next(sale).fail(Fault::HangUpAfter);
 
     EXPECT_FALSE(run(sale));
-    EXPECT_EQ(code(), err::outputMissing);
+    EXPECT_EQ(code(), err::inputOutput);
     EXPECT_EQ(events.filter("send").size(), 1);
     EXPECT_FALSE(device.connector()->Active());
     EXPECT_TRUE(device.linkLost());
@@ -113,6 +113,30 @@ TEST_F(ExchangeTest, AnAnswerThatStaysDamagedGivesNeitherItsTextNorItsCodeNorIts
     EXPECT_EQ(answer, "");
     EXPECT_EQ(device.dd.LowLevel.states(), StatusValues{});
     EXPECT_EQ(events.join(", "), "send 49#1, status, answer 49#1 bad, send 49#2, status, answer 49#2 bad");
+}
+
+TEST_F(ExchangeTest, AFrameThatTheDeviceTakesForARepeatGoesAgainUnderTheNextNumberOncePerAttempt) {
+    connect();
+    recordEvents();
+    simulator.every(sale).fail(Fault::WrongCommand);
+
+    EXPECT_FALSE(run(sale));
+
+    EXPECT_EQ(code(), err::outputMissing);
+    EXPECT_EQ(simulator.texts(sale), QStringList{});
+    // Each attempt repeats the number that the last one ended with.
+    QList<int> steps;
+    const QList<QByteArray> frames = simulator.frames();
+    for (const QByteArray& frame : frames)
+        steps += quint8(frame.at(5)) - quint8(frames.first().at(5));
+    EXPECT_EQ(steps, (QList<int>{0, 1, 1, 2}));
+    EXPECT_EQ(events.filter("send").size(), 4);
+
+    simulator.clearRules();
+    simulator.clearRecords();
+    simulator.next(sale).fail(Fault::WrongCommand);
+    EXPECT_TRUE(run(sale, "once"));
+    EXPECT_EQ(simulator.texts(sale), QStringList{"once"});
 }
 
 TEST_F(ExchangeTest, AnAnswerThatNeverEndsOrHasBytesAfterItsEndSpoilsNoOtherAnswer) {

@@ -3,6 +3,7 @@
 #include "common/error_codes.h"
 #include "device/frame.h"
 #include "platform/automation/bus.h"
+#include "tests/end_to_end/another_link.h"
 #include "tests/end_to_end/either_link.h"
 #include "tests/end_to_end/raw_client.h"
 
@@ -61,6 +62,9 @@ private:
 
 const QString openReceipt = "1\t7362\t1\t";
 const QString sale = "Milk\t1\t5.50\t1.000\t\t\t0\tbuc\t";
+const std::pair<int, QString> receipt[] = {{48, openReceipt}, {49, sale}, {53, "0\t\t"}, {56, ""}};
+
+enum class StatusFirst { No, Yes };
 
 class BusObjects : public testing::Test, protected Rig {
 protected:
@@ -70,17 +74,16 @@ protected:
         device.clearRecords();
     }
 
-    /// A whole receipt, which the device executes once. An object whose device has had frames of another
-    /// object's asks for its status first.
-    void sellThrough(RawClient& client) {
-        const std::pair<int, QString> receipt[] = {{48, openReceipt}, {49, sale}, {53, "0\t\t"}, {56, ""}};
+    /// A whole receipt, which the device executes once. A holder that another object's reads have reached
+    /// since its last command asks for the status first, once.
+    void sellThrough(RawClient& client, StatusFirst status = StatusFirst::No) {
         device.clearRecords();
         for (const auto& [command, input] : receipt)
             EXPECT_EQ(client.result("execute_Command", {command, input, ""}), 0) << command;
-        QList<int> commands = device.commands();
-        while (commands.value(0) == 74)
-            commands.removeFirst();
-        EXPECT_EQ(commands, (QList<int>{48, 49, 53, 56}));
+        QList<int> expected{48, 49, 53, 56};
+        if (status == StatusFirst::Yes)
+            expected.prepend(74);
+        EXPECT_EQ(device.commands(), expected);
     }
 
     /// The device passes to the other object once the seller has closed the connection, and back once the
@@ -233,6 +236,21 @@ TEST_P(OneDevice, AnObjectThatOpensAgainAfterAnotherMeetsThatOnesLastAnswerAndAs
     sellThrough(seller);
 }
 
+TEST_P(OneDevice, ACommandThatTheDeviceTakesForARepeatOfAnotherProgramsFrameRunsOnceUnderTheNextNumber) {
+    RawClient seller;
+    choose(seller, "127.0.0.1");
+    ASSERT_EQ(seller.result("open_Connection"), 0);
+    sellThrough(seller);
+    AnotherLink program(device);
+
+    for (const auto& [command, input] : receipt) {
+        ASSERT_TRUE(program.sendAheadOfTheEngine(90, "1\t"));
+        EXPECT_EQ(seller.result("execute_Command", {command, input, ""}), 0) << command;
+    }
+    EXPECT_EQ(device.commands(), (QList<int>{48, 49, 53, 56, 90, 48, 90, 49, 90, 53, 90, 56}));
+    EXPECT_EQ(device.state()->day.total(), 1100);
+}
+
 INSTANTIATE_TEST_SUITE_P(Over, OneDevice, bothLinks(), testing::PrintToStringParamName());
 
 /// Whether the machine has an IPv6 loopback, on which the simulated device then listens too.
@@ -273,7 +291,7 @@ TEST_F(BusObjects, ADeviceIsOpenToOneObjectByWhatItIsWhateverReachesIt) {
         EXPECT_THAT(device.commands(), testing::Each(testing::AnyOf(74, 90, 255)))
             << "only what tells the device apart reached it";
         EXPECT_FALSE(other.get("connected_ToDevice").toBool());
-        sellThrough(seller);
+        sellThrough(seller, StatusFirst::Yes);
 
         handOver(seller, other);
 
@@ -332,7 +350,7 @@ TEST_F(BusObjects, AnObjectRefusedAfterItsReadsReachedTheDeviceDisturbsNoneOfThe
     }
     ASSERT_EQ(lastSequenceNumber(device), sellersNext);
 
-    sellThrough(seller);
+    sellThrough(seller, StatusFirst::Yes);
 }
 
 TEST_F(BusObjects, OfTwoObjectsThatOpenOneDeviceAtOnceTheOneThatIdentifiesItLastIsRefused) {
@@ -349,7 +367,69 @@ TEST_F(BusObjects, OfTwoObjectsThatOpenOneDeviceAtOnceTheOneThatIdentifiesItLast
 
     hold.release();
     EXPECT_EQ(replyTo(opening).arguments().value(0).toInt(), err::deviceNotConnected);
-    sellThrough(other);
+    sellThrough(other, StatusFirst::Yes);
+}
+
+TEST_F(BusObjects, ARefusalWhileTheHoldersStatusRequestIsOnItsWayHasTheHolderAskAgainBeforeItsNextCommand) {
+    RawClient seller;
+    RawClient other;
+    ASSERT_EQ(seller.result("set_TCPIP", {"127.0.0.1", QVariant::fromValue(device.listen())}), 0);
+    device.linkAsComPort(1);
+    ASSERT_EQ(other.result("set_RS232", {1, 115200}), 0);
+    ASSERT_EQ(seller.result("open_Connection"), 0);
+    ASSERT_EQ(other.result("open_Connection").toInt(), err::deviceNotConnected);
+
+    // The first refusal has the seller ask for the status; the second comes while it does.
+    sim::Hold hold = device.next(74).hold();
+    const QDBusPendingCall receiptOpening = seller.send("execute_Command", {48, openReceipt, ""});
+    ASSERT_TRUE(eventually([&] { return hold.reached(); }));
+    ASSERT_EQ(other.result("open_Connection").toInt(), err::deviceNotConnected);
+    hold.release();
+    ASSERT_EQ(replyTo(receiptOpening).arguments().value(0).toInt(), 0);
+
+    device.clearRecords();
+    EXPECT_EQ(seller.result("execute_Command", {49, sale, ""}), 0);
+    EXPECT_EQ(device.commands(), (QList<int>{74, 49}));
+}
+
+/// A device in its factory state reports no serial number, and may not report a fiscal memory number either.
+TEST_F(BusObjects, ADeviceWithoutASerialNumberIsOpenToOneObjectByWhatElseItReports) {
+    const QString issued = device.parameter("FMnumber");
+    for (const QString& fiscalMemoryNumber : {issued, QString()}) {
+        SCOPED_TRACE(fiscalMemoryNumber.toStdString());
+        device.setParameter("IDnumber", "");
+        device.setParameter("FMnumber", fiscalMemoryNumber);
+        RawClient seller;
+        RawClient other;
+        ASSERT_EQ(seller.result("set_TCPIP", {"127.0.0.1", QVariant::fromValue(device.listen())}), 0);
+        device.linkAsComPort(1);
+        ASSERT_EQ(other.result("set_RS232", {1, 115200}), 0);
+        ASSERT_EQ(seller.result("open_Connection"), 0);
+
+        EXPECT_EQ(other.result("open_Connection").toInt(), err::deviceNotConnected);
+        EXPECT_FALSE(other.get("connected_ToDevice").toBool());
+        sellThrough(seller, StatusFirst::Yes);
+        handOver(seller, other);
+    }
+}
+
+TEST_F(BusObjects, OfTheDevicesThatReportNoNumbersOneIsOpenAtATime) {
+    sim::Simulator otherDevice;
+    for (sim::Simulator* each : {&device, &otherDevice}) {
+        each->setParameter("IDnumber", "");
+        each->setParameter("FMnumber", "");
+    }
+    RawClient seller;
+    RawClient other;
+    ASSERT_EQ(seller.result("set_TCPIP", {"127.0.0.1", QVariant::fromValue(device.listen())}), 0);
+    ASSERT_EQ(other.result("set_TCPIP", {"127.0.0.1", QVariant::fromValue(otherDevice.listen())}), 0);
+    ASSERT_EQ(seller.result("open_Connection"), 0);
+
+    EXPECT_EQ(other.result("open_Connection").toInt(), err::deviceNotConnected);
+    // Told from the other device by nothing, this one may have had the other object's reads.
+    sellThrough(seller, StatusFirst::Yes);
+    ASSERT_EQ(seller.result("close_Connection"), 0);
+    EXPECT_EQ(other.result("open_Connection"), 0);
 }
 
 } // namespace

@@ -67,7 +67,8 @@ TEST_P(LostLink, AnAnswerLostAfterTheFrameWentOutStillMeansThatTheCommandMayHave
     ASSERT_EQ(command(48, "1\t7362\t1\t"), err::none);
     framesSent = 0;
 
-    EXPECT_EQ(command(49, sale), err::outputMissing);
+    EXPECT_EQ(command(49, sale), err::inputOutput);
+    EXPECT_EQ(engine.lastError_Code(), err::inputOutput);
     EXPECT_EQ(framesSent, 1);
     EXPECT_EQ(command(49, sale), err::inputOutput);
 }

@@ -1,3 +1,4 @@
+#include "tests/end_to_end/another_link.h"
 #include "tests/end_to_end/progress_rig.h"
 
 namespace vexo::test {
@@ -39,6 +40,19 @@ TEST_F(Upload, GoesInPartsOf54BytesAndMovesBothBars) {
     EXPECT_EQ(steps(), "START 72 4 STOPP UPDATE");
     EXPECT_EQ(firstBar, "[ 98 100 ]");
     EXPECT_EQ(secondBar, firstBar);
+}
+
+TEST_F(Upload, ArrivesWholeThoughAnotherProgramsFramesComeBetweenItsParts) {
+    AnotherLink program(device);
+    // A frame of the engine's, whose number the other program follows.
+    ASSERT_EQ(command(74), 0);
+    int framesBetween = 0;
+    engine.OnFirstProgress_Loop = [&](int) { framesBetween += program.sendAheadOfTheEngine(90, "1\t"); };
+
+    EXPECT_EQ(engine.upload_Logo(fileOf(1000)), 0);
+    EXPECT_GT(framesBetween, 1);
+    EXPECT_EQ(device.state()->uploads.logo, sampleBytes(1000));
+    EXPECT_EQ(device.texts(90).size(), framesBetween);
 }
 
 TEST_F(Upload, AcceptsASumInLowerCase) {

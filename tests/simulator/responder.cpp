@@ -35,6 +35,9 @@ Response Responder::respond(const RequestFrame& frame) {
     if (preventsExecution(delivery.fault))
         return {.delivery = std::move(delivery)};
 
+    // The other link's frame is a repeat itself where the number is that of the last frame.
+    if (delivery.fault == Fault::WrongCommand && (!last_ || last_->sequence != frame.sequence))
+        last_ = AnswerFrame{.sequence = frame.sequence, .command = frame.command ^ 1};
     if (!last_ || last_->sequence != frame.sequence)
         last_ = execute(request, frame.sequence);
     return {*last_, std::move(delivery), baudRate};

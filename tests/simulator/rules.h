@@ -23,12 +23,14 @@ enum class Fault {
     Rejected, ///< 15h in place of an answer
     Unheard,
     HangUpBefore,
+    /// Another link's frame under the same number came just before, to another command, and the device takes
+    /// this one for its repeat: it gives that one's answer. Nothing where the number is the last frame's.
+    WrongCommand,
     // It is executed, but no sound answer arrives.
     NoAnswer,
     Damaged, ///< the checksum does not match
     CutShort,
     WrongSequence,
-    WrongCommand,
     HangUpAfter,
     // It is executed and answered.
     Late,  ///< after 20 ms of silence

@@ -16,8 +16,6 @@ QByteArray bytesFor(AnswerFrame answer, const Delivery& delivery, FrameFormat fo
         return *delivery.replacement;
     if (delivery.fault == Fault::WrongSequence)
         answer.sequence ^= 1;
-    if (delivery.fault == Fault::WrongCommand)
-        answer.command ^= 1;
 
     QByteArray bytes = encodeAnswer(answer, format);
     if (delivery.fault == Fault::Damaged)
