@@ -50,7 +50,8 @@ private:
 
     /// Stops a loop on the spot for a holder's cancel_Loop, and once the grace after its last holder's
     /// Release is over.
-    void stopOnRequest(const CallTicket& ticket, ObjectThread& object);
+    void stopOnRequest(const std::shared_ptr<CallTicket>& ticket, ObjectThread& object);
+    /// Refuses what waits for the object, and stops what runs once the grace is over.
     void stopOnceAbandoned(const QString& path);
     void watch(const std::shared_ptr<CallTicket>& ticket, QDeadlineTimer lastStart);
     void refuseLateCalls();
