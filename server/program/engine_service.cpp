@@ -136,7 +136,7 @@ void EngineService::stopOnRequest(const std::shared_ptr<CallTicket>& ticket, Obj
         object.control().holds(call.service()))
         object.control().requestStop(ticket->arrival());
     else if (ticket->releases() && object.isAbandonedWith(ticket))
-        stopOnceAbandoned(call.path());
+        stopOnceAbandoned(call.path(), object);
 }
 
 void EngineService::watch(const std::shared_ptr<CallTicket>& ticket, QDeadlineTimer lastStart) {
@@ -214,12 +214,12 @@ void EngineService::releaseClient(const QString& client) {
     for (const auto& [path, object] : objects_) {
         // The object learns it when its running member lets it; a loop that serves no calls may not.
         if (object->isAbandonedWithout(client))
-            stopOnceAbandoned(path);
+            stopOnceAbandoned(path, *object);
         object->post([client](ObjectServer& server) { server.releaseClient(client); });
     }
 }
 
-void EngineService::stopOnceAbandoned(const QString& path) {
+void EngineService::stopOnceAbandoned(const QString& path, const ObjectThread& object) {
     // What waits for the object never starts, as on a signal: nobody holds it to finish what a sale would
     // begin. A holder's Release still takes its turn.
     for (const Waiting& waiting : waiting_) {
@@ -228,8 +228,8 @@ void EngineService::stopOnceAbandoned(const QString& path) {
             ticket.call().isReplyRequired())
             bus_.send(abandonedReply(ticket.call()));
     }
-    // The stop is for what runs and what had arrived; a grace that ended with a new holder stops nothing.
-    const quint64 abandonment = objects_.at(path)->abandonments();
+    // The stop is for what runs and what has arrived. Should the object be held again meanwhile, nothing.
+    const quint64 abandonment = object.abandonments();
     const quint64 arrived = arrived_;
     QTimer::singleShot(graceWhenAbandoned, this, [this, path, abandonment, arrived] {
         if (const auto abandoned = objects_.find(path); abandoned != objects_.end() &&

@@ -63,19 +63,23 @@ bool ObjectThread::post(std::function<void(ObjectServer&)> task) {
 }
 
 bool ObjectThread::isAbandonedWithout(const QString& client) {
-    return abandons(client, [&] { gone_.insert(client); });
+    if (!control_.holds(client))
+        return false;
+    const bool wasAbandoned = isAbandoned();
+    gone_.insert(client);
+    return isNewlyAbandoned(wasAbandoned);
 }
 
 bool ObjectThread::isAbandonedWith(const std::shared_ptr<const CallTicket>& release) {
     const QString client = release->call().service();
-    return abandons(client, [&] { releases_.insert(client, release); });
-}
-
-bool ObjectThread::abandons(const QString& holder, const std::function<void()>& letGo) {
-    if (!control_.holds(holder))
+    if (!control_.holds(client))
         return false;
     const bool wasAbandoned = isAbandoned();
-    letGo();
+    releases_.insert(client, release);
+    return isNewlyAbandoned(wasAbandoned);
+}
+
+bool ObjectThread::isNewlyAbandoned(bool wasAbandoned) {
     if (wasAbandoned || !isAbandoned())
         return false;
     ++abandonments_;

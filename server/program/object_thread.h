@@ -51,8 +51,8 @@ public:
 private:
     void run(const QDBusConnection& bus, const QString& path, RunningObjectTable& runningObjects,
              QObject* context, const std::function<void()>& onEnd);
-    /// Records that the holder lets go, and tells whether that abandons the object.
-    bool abandons(const QString& holder, const std::function<void()>& letGo);
+    /// Counts the abandonment when the holder that has just let go was the last.
+    bool isNewlyAbandoned(bool wasAbandoned);
     QSet<QString> haveLetGo() const;
 
     ObjectControl control_;
