@@ -243,6 +243,26 @@ TEST_F(UnattendedLoops, OfAnObjectHeldAgainWithinTheGraceOnlyTheNewHolderStopsOn
     }
 }
 
+TEST_F(UnattendedLoops, GoOnWhenTheirObjectIsHeldAgainWithinTheGrace) {
+    shareNewObjects();
+    RawClient first;
+    const QDBusPendingCall running = start(first, Loop::Download);
+    const QDBusPendingCall released = sendRelease(first);
+    settle(first);
+    RawClient next;
+    next.object = first.object;
+    const QDBusPendingCall attached = next.sendObtain("GetActiveObject");
+    settle(next);
+    // The release waits behind the loop, which is still held up at the device, long after the grace.
+    EXPECT_EQ(replyTo(released).errorName(), "org.vexo.Error.TooLate");
+    letTheStepEnd();
+
+    EXPECT_EQ(replyTo(running).arguments().value(0), 0);
+    EXPECT_EQ(replyTo(attached).errorName(), "");
+    EXPECT_EQ(next.release().errorName(), "");
+    EXPECT_EQ(first.release().errorName(), "") << "the refused release left its caller a holder";
+}
+
 TEST_F(UnattendedLoops, AHolderWhoseReleaseCameTooLateStillHoldsTheObjectWhenTheOtherLetsGo) {
     shareNewObjects();
     RawClient owner;
