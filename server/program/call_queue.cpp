@@ -1,6 +1,7 @@
 #include "server/program/call_queue.h"
 
 #include "platform/automation/bus.h"
+#include "server/program/call_failure.h"
 
 #include <algorithm>
 
@@ -21,6 +22,11 @@ constexpr std::size_t deepestForAll = 256;
 constexpr auto timeToUnwind = 2s;
 
 } // namespace
+
+bool CallTicket::releases() const {
+    return call_.member() == "Release" && isFor(call_, automation::objectInterface) &&
+           call_.signature().isEmpty();
+}
 
 QDBusMessage tooLateReply(const QDBusMessage& call) {
     return call.createErrorReply(automation::tooLateError,
@@ -46,7 +52,7 @@ void CallQueue::forget(const QString& client) {
     if (line == waiting_.end())
         return;
     for (const Waiting& waiting : line->second)
-        waiting.ticket->claim();
+        waiting.ticket->claimToRefuse();
     waiting_.erase(line);
 }
 
@@ -59,16 +65,18 @@ void CallQueue::runDueCalls() {
     // Calls that arrive meanwhile are left to the next round, or the member below would never go on.
     const quint64 newest = added_;
     while (const std::optional<Waiting> due = takeOldestDue(newest)) {
-        const QDBusMessage& call = due->ticket->call();
-        if (!due->ticket->claim())
-            continue;
-        if (due->lastStart.hasExpired())
-            server_.refuse(call, tooLateReply(call));
-        else if (nestsTooDeeply(call.service()))
-            server_.refuse(call, call.createErrorReply(QDBusError::LimitsExceeded,
-                                                       "Too many calls are nested in each other."));
-        else
-            run(*due->ticket);
+        CallTicket& ticket = *due->ticket;
+        const QDBusMessage& call = ticket.call();
+        if (due->lastStart.hasExpired()) {
+            if (ticket.claimToRefuse())
+                server_.refuse(call, tooLateReply(call));
+        } else if (nestsTooDeeply(call.service())) {
+            if (ticket.claimToRefuse())
+                server_.refuse(call, call.createErrorReply(QDBusError::LimitsExceeded,
+                                                           "Too many calls are nested in each other."));
+        } else if (ticket.claim()) {
+            run(ticket);
+        }
     }
     if (!waiting_.empty() && (running_.empty() || !retry_.isActive()))
         retry_.start(running_.empty() ? 0ms : retryInterval);

@@ -24,7 +24,7 @@
 namespace vexo {
 
 /// A call on its way to its object, shared by the main thread and the object's thread. Whoever claims it
-/// first answers it: the object's thread, to run it, or the main thread, to refuse it as too late.
+/// first answers it: the object's thread, to run it, or either thread, to refuse it.
 class CallTicket {
 public:
     /// `arrival` orders the calls of all objects as the engine received them.
@@ -32,14 +32,27 @@ public:
 
     const QDBusMessage& call() const { return call_; }
     quint64 arrival() const { return arrival_; }
-    /// True for the first that asks, only.
-    bool claim() { return !claimed_.test_and_set(); }
-    bool isClaimed() const { return claimed_.test(); }
+    /// Whether the call is a holder's Release of the object.
+    bool releases() const;
+
+    /// True for the first that asks, only; the call then runs.
+    bool claim() { return claimAs(State::Run); }
+    /// The same for the one that refuses the call, which then never runs.
+    bool claimToRefuse() { return claimAs(State::Refused); }
+    bool isClaimed() const { return state_ != State::Waiting; }
+    bool isRefused() const { return state_ == State::Refused; }
 
 private:
+    enum class State { Waiting, Run, Refused };
+
+    bool claimAs(State state) {
+        State waiting = State::Waiting;
+        return state_.compare_exchange_strong(waiting, state);
+    }
+
     const QDBusMessage call_;
     const quint64 arrival_;
-    std::atomic_flag claimed_;
+    std::atomic<State> state_ = State::Waiting;
 };
 
 /// What a caller gets for a call that could not start in time.

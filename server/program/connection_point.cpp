@@ -59,8 +59,10 @@ void TConnectionPoint::deliverTo(quint32 cookie, const QString& event, const QVa
         QDBusMessage::createMethodCall(sink.client, sink.path, automation::eventsInterface, event);
     call.setArguments(arguments);
     const QDBusPendingCall reply = automation::sendCall(bus_, call);
-    if (!automation::awaitReply(reply, QEventLoop::AllEvents, QDeadlineTimer(patience)) &&
-        sinks_.contains(cookie))
+    awaited_.append(sink.client);
+    const bool answered = automation::awaitReply(reply, QEventLoop::AllEvents, QDeadlineTimer(patience));
+    awaited_.removeLast();
+    if (!answered && sinks_.contains(cookie))
         sinks_[cookie].overdue = reply;
 }
 

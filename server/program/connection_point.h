@@ -3,6 +3,7 @@
 
 #include <QDBusConnection>
 #include <QDBusPendingCall>
+#include <QStringList>
 
 #include <map>
 #include <optional>
@@ -23,6 +24,8 @@ public:
 
     bool hasSinks() const { return !sinks_.empty(); }
     bool hasSinkOf(const QString& client) const;
+    /// Whether an event waits for a sink of this client to reply.
+    bool awaits(const QString& client) const { return awaited_.contains(client); }
 
     /// Calls the first 99 sinks one after the other, serving incoming calls while it waits for each.
     void deliver(const QString& event, const QVariantList& arguments);
@@ -39,6 +42,8 @@ private:
 
     QDBusConnection bus_;
     std::map<quint32, Sink> sinks_;
+    /// The clients whose sinks the events that are being delivered wait for, the innermost last.
+    QStringList awaited_;
     quint32 lastCookie_ = 0;
 };
 

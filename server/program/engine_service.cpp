@@ -24,6 +24,11 @@ QDBusMessage endingReply(const QDBusMessage& call) {
     return call.createErrorReply(endingError, "The engine is ending, so the call was not run.");
 }
 
+QDBusMessage abandonedReply(const QDBusMessage& call) {
+    return call.createErrorReply(endingError,
+                                 "The object's last holder has let go of it, so the call was not run.");
+}
+
 } // namespace
 
 EngineService::EngineService(const QDBusConnection& bus, Lifetime lifetime) : bus_(bus), lifetime_(lifetime) {
@@ -71,9 +76,11 @@ void EngineService::exit() {
         object->control().requestStop();
         object->post([](ObjectServer& server) { server.cancel(); });
     }
-    // Otherwise each would start in its turn once the member before it has returned, and keep the engine.
+    // Otherwise each would start in its turn once the member before it has returned, and keep the engine. A
+    // Release still takes its turn: its object ends all the same, and answers it once it has let go.
     for (const Waiting& waiting : std::exchange(waiting_, {}))
-        if (waiting.ticket->claim() && waiting.ticket->call().isReplyRequired())
+        if (!waiting.ticket->releases() && waiting.ticket->claimToRefuse() &&
+            waiting.ticket->call().isReplyRequired())
             bus_.send(endingReply(waiting.ticket->call()));
     tooLate_.stop();
     QCoreApplication::exit();
@@ -106,7 +113,7 @@ bool EngineService::handleMessage(const QDBusMessage& call, const QDBusConnectio
             return true;
         }
         auto ticket = std::make_shared<CallTicket>(call, ++arrived_);
-        stopOnRequest(*ticket, *object->second);
+        stopOnRequest(ticket, *object->second);
         if (object->second->post(
                 [ticket, lastStart](ObjectServer& server) { server.add(ticket, lastStart); })) {
             watch(ticket, lastStart);
@@ -121,16 +128,15 @@ bool EngineService::handleMessage(const QDBusMessage& call, const QDBusConnectio
     return true;
 }
 
-void EngineService::stopOnRequest(const CallTicket& ticket, ObjectThread& object) {
+void EngineService::stopOnRequest(const std::shared_ptr<CallTicket>& ticket, ObjectThread& object) {
     // The call itself still takes its turn: cancel_Loop then cancels a script as well, and Release frees
     // the device once the loop has stopped.
-    const QDBusMessage& call = ticket.call();
+    const QDBusMessage& call = ticket->call();
     if (call.member() == "cancel_Loop" && isFor(call, membersInterface) &&
         object.control().holds(call.service()))
-        object.control().requestStop(ticket.arrival());
-    else if (call.member() == "Release" && isFor(call, objectInterface) && call.signature().isEmpty() &&
-             object.isAbandonedWithout(call.service()))
-        stopOnceAbandoned(call.path());
+        object.control().requestStop(ticket->arrival());
+    else if (ticket->releases() && object.isAbandonedWith(ticket))
+        stopOnceAbandoned(call.path(), object);
 }
 
 void EngineService::watch(const std::shared_ptr<CallTicket>& ticket, QDeadlineTimer lastStart) {
@@ -147,7 +153,7 @@ void EngineService::refuseLateCalls() {
            (waiting_.front().ticket->isClaimed() || waiting_.front().lastStart.hasExpired())) {
         const std::shared_ptr<CallTicket> ticket = std::move(waiting_.front().ticket);
         waiting_.pop_front();
-        if (ticket->claim() && ticket->call().isReplyRequired())
+        if (ticket->claimToRefuse() && ticket->call().isReplyRequired())
             bus_.send(tooLateReply(ticket->call()));
     }
     if (!waiting_.empty())
@@ -195,8 +201,11 @@ void EngineService::createInstance(const QDBusMessage& call) {
 void EngineService::attachToActiveObject(const QDBusMessage& call) {
     const std::optional<QString> path = runningObjects_.oldest();
     const auto object = path ? objects_.find(*path) : objects_.end();
-    if (object == objects_.end() ||
-        !object->second->post([call](ObjectServer& server) { server.attach(call); }))
+    // The caller holds the object from here on, though its thread may be too busy to learn it yet: the grace
+    // of a holder who lets go meanwhile then stops nothing.
+    const bool joins = object != objects_.end() && !object->second->control().holds(call.service());
+    if (object == objects_.end() || !object->second->control().join(call.service()) ||
+        !object->second->post([call, joins](ObjectServer& server) { server.attach(call, joins); }))
         throw CallFailure{.name = notRunningError, .text = "No object is registered as running."};
     object->second->holdsAgain(call.service());
 }
@@ -205,16 +214,28 @@ void EngineService::releaseClient(const QString& client) {
     for (const auto& [path, object] : objects_) {
         // The object learns it when its running member lets it; a loop that serves no calls may not.
         if (object->isAbandonedWithout(client))
-            stopOnceAbandoned(path);
+            stopOnceAbandoned(path, *object);
         object->post([client](ObjectServer& server) { server.releaseClient(client); });
     }
 }
 
-void EngineService::stopOnceAbandoned(const QString& path) {
-    QTimer::singleShot(graceWhenAbandoned, this, [this, path] {
-        if (const auto abandoned = objects_.find(path);
-            abandoned != objects_.end() && abandoned->second->isAbandoned())
-            abandoned->second->control().requestStop();
+void EngineService::stopOnceAbandoned(const QString& path, const ObjectThread& object) {
+    // What waits for the object never starts, as on a signal: nobody holds it to finish what a sale would
+    // begin. A holder's Release still takes its turn.
+    for (const Waiting& waiting : waiting_) {
+        CallTicket& ticket = *waiting.ticket;
+        if (ticket.call().path() == path && !ticket.releases() && ticket.claimToRefuse() &&
+            ticket.call().isReplyRequired())
+            bus_.send(abandonedReply(ticket.call()));
+    }
+    // The stop is for what runs and what has arrived. Should the object be held again meanwhile, nothing.
+    const quint64 abandonment = object.abandonments();
+    const quint64 arrived = arrived_;
+    QTimer::singleShot(graceWhenAbandoned, this, [this, path, abandonment, arrived] {
+        if (const auto abandoned = objects_.find(path); abandoned != objects_.end() &&
+                                                        abandoned->second->abandonments() == abandonment &&
+                                                        abandoned->second->isAbandoned())
+            abandoned->second->control().requestStop(arrived + 1);
     });
 }
 

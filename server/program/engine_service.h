@@ -4,7 +4,7 @@
 // watch on clients that leave stay on the main thread; the running-object table has a lock of its own.
 // What must reach an object at once, while its thread may be busy in a loop, goes through the object's
 // control: the request to stop the loop, and the refusal of a call that has waited too long or that waits
-// once the engine is ending.
+// once the engine is ending or the object's last holder has let go of it.
 #pragma once
 
 #include "server/program/object_thread.h"
@@ -50,8 +50,9 @@ private:
 
     /// Stops a loop on the spot for a holder's cancel_Loop, and once the grace after its last holder's
     /// Release is over.
-    void stopOnRequest(const CallTicket& ticket, ObjectThread& object);
-    void stopOnceAbandoned(const QString& path);
+    void stopOnRequest(const std::shared_ptr<CallTicket>& ticket, ObjectThread& object);
+    /// Refuses what waits for the object, and stops what runs once the grace is over.
+    void stopOnceAbandoned(const QString& path, const ObjectThread& object);
     void watch(const std::shared_ptr<CallTicket>& ticket, QDeadlineTimer lastStart);
     void refuseLateCalls();
     void handleFactoryCall(const QDBusMessage& call);

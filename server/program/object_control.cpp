@@ -20,6 +20,14 @@ void ObjectControl::hold(const QString& client) {
     holders_.insert(client);
 }
 
+bool ObjectControl::join(const QString& client) {
+    const std::scoped_lock lock(mutex_);
+    if (holders_.isEmpty())
+        return false;
+    holders_.insert(client);
+    return true;
+}
+
 bool ObjectControl::release(const QString& client) {
     const std::scoped_lock lock(mutex_);
     return holders_.remove(client);

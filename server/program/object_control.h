@@ -16,7 +16,7 @@ namespace vexo {
 /// an endless script or download doesn't keep the port and the engine for ever.
 inline constexpr std::chrono::seconds graceWhenAbandoned{5};
 
-/// Only the object's thread changes the holders; any thread may read them.
+/// Only the object's thread changes the holders, but for a client that attaches; any thread may read them.
 class ObjectControl {
 public:
     /// A loop tests it before each step. The object's own cancel_Loop may raise it too.
@@ -30,6 +30,9 @@ public:
     void startCall(quint64 arrival);
 
     void hold(const QString& client);
+    /// On the main thread, for a client that attaches: it holds the object at once, so that a grace that
+    /// began meanwhile stops nothing of the object's. False, and nothing changes, once nobody holds it.
+    bool join(const QString& client);
     /// False when the client was no holder.
     bool release(const QString& client);
     void releaseAll();

@@ -24,14 +24,19 @@ void ObjectServer::create(const QDBusMessage& call) {
     send(call, reply);
 }
 
-void ObjectServer::attach(const QDBusMessage& call) {
+void ObjectServer::attach(const QDBusMessage& call, bool joined) {
     send(call, replyTo(call, [&]() -> QVariantList {
-             if (!object_ || !object_->isRegistered())
+             if (!object_ || !object_->isRegistered()) {
+                 // It left the table after the main thread had found it there.
+                 if (joined && object_)
+                     object_->removeHolder(call.service());
                  throw CallFailure{.name = automation::notRunningError,
                                    .text = "No object is registered as running."};
+             }
              object_->addHolder(call.service());
              return {QVariant::fromValue(QDBusObjectPath(path_))};
          }));
+    endWhenFinished();
 }
 
 void ObjectServer::releaseClient(const QString& client) {
@@ -66,9 +71,15 @@ void ObjectServer::serve(const CallTicket& ticket) {
             failCall(QDBusError::UnknownObject, QString("There is no object %1.").arg(path_));
         return object_->handle(call);
     });
-    // When Release returns, the port is free and the settings are saved.
+    // When Release returns, the port is free and the settings are saved. The last holder's may come while a
+    // member runs, between the rows of a script, say; its reply then waits for the member's end. Not so when
+    // the member waits for the holder's sink, which may be calling from inside its handler.
     endWhenFinished();
-    send(call, reply);
+    if (object_ && ticket.releases() && !control_.isHeld() && reply.type() != QDBusMessage::ErrorMessage &&
+        !object_->awaitsSinkOf(call.service()))
+        lettingGo_.emplace_back(call, reply);
+    else
+        send(call, reply);
 }
 
 bool ObjectServer::hasSinkOf(const QString& client) const {
@@ -83,8 +94,11 @@ void ObjectServer::send(const QDBusMessage& call, const QDBusMessage& reply) {
 void ObjectServer::endWhenFinished() {
     if (object_ && (object_->isFinished() || (ending_ && !object_->isRunning())))
         object_.reset();
-    if (!object_)
-        Q_EMIT ended();
+    if (object_)
+        return;
+    for (const auto& [release, reply] : std::exchange(lettingGo_, {}))
+        send(release, reply);
+    Q_EMIT ended();
 }
 
 } // namespace vexo

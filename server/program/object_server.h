@@ -9,6 +9,8 @@
 #include <QObject>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace vexo {
 
@@ -28,8 +30,9 @@ public:
     void add(const std::shared_ptr<CallTicket>& ticket, QDeadlineTimer lastStart) {
         calls_.add(ticket, lastStart);
     }
-    /// Answers GetActiveObject: the caller becomes a holder while the object is registered.
-    void attach(const QDBusMessage& call);
+    /// Answers GetActiveObject: the caller, whom the main thread has made a holder, stays one while the
+    /// object is registered. `joined` tells that it was no holder before.
+    void attach(const QDBusMessage& call, bool joined);
     /// A client that has left the bus.
     void releaseClient(const QString& client);
     /// Stops the script or loop that the object is running, if any.
@@ -56,6 +59,8 @@ private:
     RunningObjectTable& runningObjects_;
     ObjectControl& control_;
     std::unique_ptr<ServedObject> object_;
+    /// The replies to the last holder's Release, which go out once the object has let go of the device.
+    std::vector<std::pair<QDBusMessage, QDBusMessage>> lettingGo_;
     CallQueue calls_{*this};
     bool ending_ = false;
 };

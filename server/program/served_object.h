@@ -29,6 +29,8 @@ public:
     /// Does nothing for a client that is no holder.
     void removeHolder(const QString& client);
     bool hasSinkOf(const QString& client) const { return connectionPoint_.hasSinkOf(client); }
+    /// Whether an event waits for the client's sink to reply.
+    bool awaitsSinkOf(const QString& client) const { return connectionPoint_.awaits(client); }
 
     bool isRunning() const { return runningMembers_ > 0; }
     /// Nobody holds it and none of its members is running, so it can be destroyed.

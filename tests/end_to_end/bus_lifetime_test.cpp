@@ -152,6 +152,28 @@ TEST_F(BusLifetime, AReleaseFromInsideAnEventTakesEffectWhenTheMemberEnds) {
     EXPECT_TRUE(bus.engineEnds());
 }
 
+TEST_F(BusLifetime, TheLastHoldersReleaseIsAnsweredOnceTheDeviceIsFreeWhetherAScriptOrALoopRuns) {
+    for (const bool script : {true, false}) {
+        RawClient holder;
+        open(holder);
+        if (script) {
+            holder.send("execute_Script_V1", {0, ":again\n62\n#20\ngoto:again"});
+            ASSERT_TRUE(eventually([&] { return device.texts(62).size() > 1; }));
+        } else {
+            holder.put("DocumentNumber_EndValue", 9'999'999);
+            holder.send("get_Documents_ByNumbersRange", {0});
+            ASSERT_TRUE(eventually([&] { return !device.commands().isEmpty(); }));
+        }
+        device.setRecording(false);
+
+        ASSERT_EQ(holder.release().errorName(), "");
+        RawClient next;
+        EXPECT_EQ(next.result("set_TCPIP", {"127.0.0.1", QVariant::fromValue(device.listen())}), 0);
+        EXPECT_EQ(next.result("open_Connection"), 0) << script;
+        device.setRecording(true);
+    }
+}
+
 TEST_F(BusLifetime, AnEndlessScriptOfAKilledClientDoesNotKeepTheEngine) {
     RawClient client;
     open(client);

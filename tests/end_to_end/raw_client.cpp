@@ -18,12 +18,15 @@ RawClient::~RawClient() {
 }
 
 QDBusMessage RawClient::obtain(const QString& factoryMethod) {
-    const QDBusMessage reply = replyTo(
-        automation::sendCall(*bus_, QDBusMessage::createMethodCall("org.vexo.Engine", "/org/vexo/Engine",
-                                                                   "org.vexo.Factory", factoryMethod)));
+    const QDBusMessage reply = replyTo(sendObtain(factoryMethod));
     if (reply.signature() == "o")
         object = reply.arguments().constFirst().value<QDBusObjectPath>().path();
     return reply;
+}
+
+QDBusPendingCall RawClient::sendObtain(const QString& factoryMethod) {
+    return automation::sendCall(*bus_, QDBusMessage::createMethodCall("org.vexo.Engine", "/org/vexo/Engine",
+                                                                      "org.vexo.Factory", factoryMethod));
 }
 
 QDBusPendingCall RawClient::send(const QString& member, const QVariantList& arguments,

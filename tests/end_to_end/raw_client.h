@@ -21,6 +21,8 @@ public:
 
     /// CreateInstance or GetActiveObject; on success later calls go to that object.
     QDBusMessage obtain(const QString& factoryMethod = "CreateInstance");
+    /// The same without waiting for the reply, which leaves `object` as it is.
+    QDBusPendingCall sendObtain(const QString& factoryMethod = "CreateInstance");
 
     QDBusPendingCall send(const QString& member, const QVariantList& arguments = {},
                           const QString& interface = membersInterface);
