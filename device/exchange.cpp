@@ -101,10 +101,10 @@ int Exchange::prepare_Connection() {
 
 quint8 Exchange::get_NextSeqNumber(TPacketFormat format) {
     // The counter may have been left beyond this format's range by a model of the other format.
-    const quint8 number = device_.sequenceNumber_ <= layoutOf(format).lastSequenceNumber
-                              ? device_.sequenceNumber_
-                              : firstSequenceNumber;
+    const quint8 counter = device_.sequenceNumber_;
+    const quint8 number = counter <= layoutOf(format).lastSequenceNumber ? counter : firstSequenceNumber;
     device_.sequenceNumber_ = sequenceNumberAfter(number, format);
+    device_.lastSequenceNumber_ = number;
     ++device_.unansweredFrames_;
     return number;
 }

@@ -14,6 +14,7 @@
 #include <atomic>
 #include <functional>
 #include <mutex>
+#include <optional>
 
 namespace vexo {
 
@@ -87,6 +88,11 @@ public:
     /// True, inside an event handler, while a command may still be read or repeated. A command given then
     /// returns false and touches nothing, not even the error container; its code is `err::busy`.
     bool busy() const { return busy_; }
+    /// Whether the device, having last had a frame of this one's, would take the next frame of `holder` for a
+    /// repeat of it. On this one's thread only.
+    bool sentLastUnderNextNumberOf(const TFiscalDevice& holder) const {
+        return lastSequenceNumber_ == holder.sequenceNumber_.load();
+    }
     /// The code of the command that has just returned: `err::busy` if it was refused, else the stored one.
     int commandCode() const;
     /// Whether the connector in use is closed because the device hung up or was unplugged.
@@ -185,7 +191,10 @@ private:
     std::recursive_mutex lock_;
     bool busy_ = false;
     TCommunicationType communicationType_ = TCommunicationType::ct_RS232;
-    quint8 sequenceNumber_ = firstSequenceNumber;
+    /// The number of the next frame. Another object's thread reads it, through the claim of a connector.
+    std::atomic<quint8> sequenceNumber_ = firstSequenceNumber;
+    /// That of the last frame sent, none before the first.
+    std::optional<quint8> lastSequenceNumber_;
     /// Sequence numbers spent since the last valid answer.
     qint64 unansweredFrames_ = 0;
     QString textOutput_;

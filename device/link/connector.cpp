@@ -145,9 +145,16 @@ bool Connector::holdDevice(const QString& serialNumber, const QString& fiscalMem
     if (heldDevice_ == identity)
         return true;
     releaseDevice();
-    // The reads that told the device apart have moved its sequence number, perhaps to the one that the
-    // holder sends next, which the device would take for a repeat and not execute.
-    if (!heldDevices().claim(identity, owner_, [](TFiscalDevice& holder) { holder.firstCommand = true; }))
+    // The reads that told the device apart have moved its sequence number. Should it now be the one that the
+    // holder sends next, the device would answer the holder's next frame with what it answered the last read.
+    // Another command is then sent again, but a read of the same command would take the answer for its own,
+    // so a status request takes that risk first. Under any other number the holder's frames are new to the
+    // device.
+    const auto warn = [this](TFiscalDevice& holder) {
+        if (owner_.sentLastUnderNextNumberOf(holder))
+            holder.firstCommand = true;
+    };
+    if (!heldDevices().claim(identity, owner_, warn))
         return false;
     heldDevice_ = std::move(identity);
     return true;

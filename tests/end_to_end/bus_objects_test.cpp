@@ -74,8 +74,7 @@ protected:
         device.clearRecords();
     }
 
-    /// A whole receipt, which the device executes once. A holder that another object's reads have reached
-    /// since its last command asks for the status first, once.
+    /// A whole receipt, which the device executes once, after one status request where `status` says so.
     void sellThrough(RawClient& client, StatusFirst status = StatusFirst::No) {
         device.clearRecords();
         for (const auto& [command, input] : receipt)
@@ -215,6 +214,22 @@ quint8 numberAfter(quint8 number) {
     return sequenceNumberAfter(number, TPacketFormat::protocol_Type2);
 }
 
+quint8 nextNumberOf(const sim::Simulator& device) {
+    return numberAfter(lastSequenceNumber(device));
+}
+
+/// A holder has to ask for the status first only where the device last had a refused object's frame under
+/// the number that the holder sends next: the device would take the holder's frame for a repeat of it.
+StatusFirst statusFirstWhere(const sim::Simulator& refusedOn, quint8 holdersNext) {
+    return lastSequenceNumber(refusedOn) == holdersNext ? StatusFirst::Yes : StatusFirst::No;
+}
+
+quint8 numberAfter(quint8 number, int steps) {
+    for (; steps > 0; --steps)
+        number = numberAfter(number);
+    return number;
+}
+
 TEST_P(OneDevice, AnObjectThatOpensAgainAfterAnotherMeetsThatOnesLastAnswerAndAsksAgain) {
     RawClient seller;
     RawClient other;
@@ -284,6 +299,7 @@ TEST_F(BusObjects, ADeviceIsOpenToOneObjectByWhatItIsWhateverReachesIt) {
         ASSERT_EQ(choose(seller, sellersWay), 0);
         ASSERT_EQ(choose(other, othersWay), 0);
         ASSERT_EQ(seller.result("open_Connection"), 0);
+        const quint8 sellersNext = nextNumberOf(device);
         device.clearRecords();
 
         EXPECT_EQ(other.result("open_Connection").toInt(), err::deviceNotConnected);
@@ -291,7 +307,7 @@ TEST_F(BusObjects, ADeviceIsOpenToOneObjectByWhatItIsWhateverReachesIt) {
         EXPECT_THAT(device.commands(), testing::Each(testing::AnyOf(74, 90, 255)))
             << "only what tells the device apart reached it";
         EXPECT_FALSE(other.get("connected_ToDevice").toBool());
-        sellThrough(seller, StatusFirst::Yes);
+        sellThrough(seller, statusFirstWhere(device, sellersNext));
 
         handOver(seller, other);
 
@@ -305,14 +321,32 @@ TEST_F(BusObjects, ADeviceIsOpenToOneObjectByWhatItIsWhateverReachesIt) {
         GTEST_SKIP() << "The machine has no IPv6 loopback, so the cases of ::1 were left out.";
 }
 
-quint8 nextNumberOf(const sim::Simulator& device) {
-    return numberAfter(lastSequenceNumber(device));
-}
-
-quint8 numberAfter(quint8 number, int steps) {
-    for (; steps > 0; --steps)
-        number = numberAfter(number);
-    return number;
+/// Has `other` refused on the device, which it reaches as COM 1, with reads of which the last carries
+/// `number`. It counts on a device of its own until they do.
+void beRefusedWithTheLastReadUnder(quint8 number, RawClient& other, const sim::Simulator& device,
+                                   sim::Simulator& itsOwn) {
+    const auto openItsOwn = [&] {
+        ASSERT_EQ(other.result("set_TCPIP", {"127.0.0.1", QVariant::fromValue(itsOwn.listen())}), 0);
+        ASSERT_EQ(other.result("open_Connection"), 0);
+    };
+    const auto beRefused = [&] {
+        ASSERT_EQ(other.result("close_Connection"), 0);
+        ASSERT_EQ(other.result("set_RS232", {1, 115200}), 0);
+        ASSERT_EQ(other.result("open_Connection").toInt(), err::deviceNotConnected);
+    };
+    for (int tries = 0; tries < 3 && lastSequenceNumber(device) != number; ++tries) {
+        openItsOwn();
+        const quint8 first = nextNumberOf(itsOwn);
+        beRefused();
+        int reads = 1;
+        for (quint8 read = first; read != lastSequenceNumber(device); read = numberAfter(read))
+            ++reads;
+        openItsOwn();
+        while (numberAfter(nextNumberOf(itsOwn), reads - 1) != number)
+            ASSERT_EQ(other.result("execute_Command", {74, "", ""}), 0);
+        beRefused();
+    }
+    ASSERT_EQ(lastSequenceNumber(device), number);
 }
 
 TEST_F(BusObjects, AnObjectRefusedAfterItsReadsReachedTheDeviceDisturbsNoneOfTheHoldersCommands) {
@@ -323,34 +357,27 @@ TEST_F(BusObjects, AnObjectRefusedAfterItsReadsReachedTheDeviceDisturbsNoneOfThe
     ASSERT_EQ(seller.result("set_TCPIP", {"127.0.0.1", QVariant::fromValue(device.listen())}), 0);
     ASSERT_EQ(seller.result("open_Connection"), 0);
     sellThrough(seller);
-    const quint8 sellersNext = nextNumberOf(device);
 
-    const auto openItsOwn = [&] {
-        ASSERT_EQ(other.result("set_TCPIP", {"127.0.0.1", QVariant::fromValue(otherDevice.listen())}), 0);
-        ASSERT_EQ(other.result("open_Connection"), 0);
-    };
-    const auto beRefused = [&] {
-        ASSERT_EQ(other.result("close_Connection"), 0);
-        ASSERT_EQ(other.result("set_RS232", {1, 115200}), 0);
-        ASSERT_EQ(other.result("open_Connection").toInt(), err::deviceNotConnected);
-    };
-    // The other object counts on a device of its own until the last of the reads that get it refused
-    // carries the number that the seller sends next.
-    for (int tries = 0; tries < 3 && lastSequenceNumber(device) != sellersNext; ++tries) {
-        openItsOwn();
-        const quint8 first = nextNumberOf(otherDevice);
-        beRefused();
-        int reads = 1;
-        for (quint8 number = first; number != lastSequenceNumber(device); number = numberAfter(number))
-            ++reads;
-        openItsOwn();
-        while (numberAfter(nextNumberOf(otherDevice), reads - 1) != sellersNext)
-            ASSERT_EQ(other.result("execute_Command", {74, "", ""}), 0);
-        beRefused();
-    }
-    ASSERT_EQ(lastSequenceNumber(device), sellersNext);
-
+    beRefusedWithTheLastReadUnder(nextNumberOf(device), other, device, otherDevice);
     sellThrough(seller, StatusFirst::Yes);
+}
+
+TEST_F(BusObjects, ObjectsRefusedOverAndOverCostTheHolderNothingWhileTheirReadsMissTheNumberItSendsNext) {
+    RawClient seller;
+    RawClient other;
+    device.linkAsComPort(1);
+    ASSERT_EQ(other.result("set_RS232", {1, 115200}), 0);
+    ASSERT_EQ(seller.result("set_TCPIP", {"127.0.0.1", QVariant::fromValue(device.listen())}), 0);
+    ASSERT_EQ(seller.result("open_Connection"), 0);
+    sellThrough(seller);
+
+    for (int refusal = 0; refusal < 3; ++refusal) {
+        SCOPED_TRACE(refusal);
+        const quint8 sellersNext = nextNumberOf(device);
+        ASSERT_EQ(other.result("open_Connection").toInt(), err::deviceNotConnected);
+        ASSERT_NE(lastSequenceNumber(device), sellersNext);
+        sellThrough(seller);
+    }
 }
 
 TEST_F(BusObjects, OfTwoObjectsThatOpenOneDeviceAtOnceTheOneThatIdentifiesItLastIsRefused) {
@@ -367,23 +394,25 @@ TEST_F(BusObjects, OfTwoObjectsThatOpenOneDeviceAtOnceTheOneThatIdentifiesItLast
 
     hold.release();
     EXPECT_EQ(replyTo(opening).arguments().value(0).toInt(), err::deviceNotConnected);
-    sellThrough(other, StatusFirst::Yes);
+    // The other object's own frames came after the refused reads.
+    sellThrough(other);
 }
 
 TEST_F(BusObjects, ARefusalWhileTheHoldersStatusRequestIsOnItsWayHasTheHolderAskAgainBeforeItsNextCommand) {
     RawClient seller;
     RawClient other;
-    ASSERT_EQ(seller.result("set_TCPIP", {"127.0.0.1", QVariant::fromValue(device.listen())}), 0);
+    sim::Simulator otherDevice;
     device.linkAsComPort(1);
-    ASSERT_EQ(other.result("set_RS232", {1, 115200}), 0);
+    ASSERT_EQ(seller.result("set_TCPIP", {"127.0.0.1", QVariant::fromValue(device.listen())}), 0);
     ASSERT_EQ(seller.result("open_Connection"), 0);
-    ASSERT_EQ(other.result("open_Connection").toInt(), err::deviceNotConnected);
+    sellThrough(seller);
 
     // The first refusal has the seller ask for the status; the second comes while it does.
+    beRefusedWithTheLastReadUnder(nextNumberOf(device), other, device, otherDevice);
     sim::Hold hold = device.next(74).hold();
     const QDBusPendingCall receiptOpening = seller.send("execute_Command", {48, openReceipt, ""});
     ASSERT_TRUE(eventually([&] { return hold.reached(); }));
-    ASSERT_EQ(other.result("open_Connection").toInt(), err::deviceNotConnected);
+    beRefusedWithTheLastReadUnder(nextNumberOf(device), other, device, otherDevice);
     hold.release();
     ASSERT_EQ(replyTo(receiptOpening).arguments().value(0).toInt(), 0);
 
@@ -405,10 +434,11 @@ TEST_F(BusObjects, ADeviceWithoutASerialNumberIsOpenToOneObjectByWhatElseItRepor
         device.linkAsComPort(1);
         ASSERT_EQ(other.result("set_RS232", {1, 115200}), 0);
         ASSERT_EQ(seller.result("open_Connection"), 0);
+        const quint8 sellersNext = nextNumberOf(device);
 
         EXPECT_EQ(other.result("open_Connection").toInt(), err::deviceNotConnected);
         EXPECT_FALSE(other.get("connected_ToDevice").toBool());
-        sellThrough(seller, StatusFirst::Yes);
+        sellThrough(seller, statusFirstWhere(device, sellersNext));
         handOver(seller, other);
     }
 }
@@ -424,10 +454,11 @@ TEST_F(BusObjects, OfTheDevicesThatReportNoNumbersOneIsOpenAtATime) {
     ASSERT_EQ(seller.result("set_TCPIP", {"127.0.0.1", QVariant::fromValue(device.listen())}), 0);
     ASSERT_EQ(other.result("set_TCPIP", {"127.0.0.1", QVariant::fromValue(otherDevice.listen())}), 0);
     ASSERT_EQ(seller.result("open_Connection"), 0);
+    const quint8 sellersNext = nextNumberOf(device);
 
     EXPECT_EQ(other.result("open_Connection").toInt(), err::deviceNotConnected);
-    // Told from the other device by nothing, this one may have had the other object's reads.
-    sellThrough(seller, StatusFirst::Yes);
+    // Told from the other device by nothing, this one is taken to have had the other object's reads.
+    sellThrough(seller, statusFirstWhere(otherDevice, sellersNext));
     ASSERT_EQ(seller.result("close_Connection"), 0);
     EXPECT_EQ(other.result("open_Connection"), 0);
 }
