@@ -85,6 +85,14 @@ protected:
         EXPECT_EQ(device.commands(), expected);
     }
 
+    /// The seller holds the device over TCP/IP and has sold a receipt; another object may try it as COM 1.
+    void holdAndSell(RawClient& seller) {
+        device.linkAsComPort(1);
+        ASSERT_EQ(seller.result("set_TCPIP", {"127.0.0.1", QVariant::fromValue(device.listen())}), 0);
+        ASSERT_EQ(seller.result("open_Connection"), 0);
+        sellThrough(seller);
+    }
+
     /// The device passes to the other object once the seller has closed the connection, and back once the
     /// other object has been released.
     void handOver(RawClient& seller, RawClient& other) {
@@ -353,10 +361,7 @@ TEST_F(BusObjects, AnObjectRefusedAfterItsReadsReachedTheDeviceDisturbsNoneOfThe
     RawClient seller;
     RawClient other;
     sim::Simulator otherDevice;
-    device.linkAsComPort(1);
-    ASSERT_EQ(seller.result("set_TCPIP", {"127.0.0.1", QVariant::fromValue(device.listen())}), 0);
-    ASSERT_EQ(seller.result("open_Connection"), 0);
-    sellThrough(seller);
+    holdAndSell(seller);
 
     beRefusedWithTheLastReadUnder(nextNumberOf(device), other, device, otherDevice);
     sellThrough(seller, StatusFirst::Yes);
@@ -365,11 +370,8 @@ TEST_F(BusObjects, AnObjectRefusedAfterItsReadsReachedTheDeviceDisturbsNoneOfThe
 TEST_F(BusObjects, ObjectsRefusedOverAndOverCostTheHolderNothingWhileTheirReadsMissTheNumberItSendsNext) {
     RawClient seller;
     RawClient other;
-    device.linkAsComPort(1);
+    holdAndSell(seller);
     ASSERT_EQ(other.result("set_RS232", {1, 115200}), 0);
-    ASSERT_EQ(seller.result("set_TCPIP", {"127.0.0.1", QVariant::fromValue(device.listen())}), 0);
-    ASSERT_EQ(seller.result("open_Connection"), 0);
-    sellThrough(seller);
 
     for (int refusal = 0; refusal < 3; ++refusal) {
         SCOPED_TRACE(refusal);
@@ -402,10 +404,7 @@ TEST_F(BusObjects, ARefusalWhileTheHoldersStatusRequestIsOnItsWayHasTheHolderAsk
     RawClient seller;
     RawClient other;
     sim::Simulator otherDevice;
-    device.linkAsComPort(1);
-    ASSERT_EQ(seller.result("set_TCPIP", {"127.0.0.1", QVariant::fromValue(device.listen())}), 0);
-    ASSERT_EQ(seller.result("open_Connection"), 0);
-    sellThrough(seller);
+    holdAndSell(seller);
 
     // The first refusal has the seller ask for the status; the second comes while it does.
     beRefusedWithTheLastReadUnder(nextNumberOf(device), other, device, otherDevice);
