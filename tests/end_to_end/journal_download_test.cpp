@@ -111,6 +111,49 @@ TEST_F(JournalDownload, LeavesTheOldFileWholeWhicheverStepFails) {
     }
 }
 
+TEST_F(JournalDownload, KeepsNoFileOfAnotherSizeThanTheDeviceTold) {
+    putFile(folder + "/b", "old");
+    for (const qsizetype told : {906, 406, 605, 607}) {
+        forget();
+        offer({{"a", "a", sampleBytes(606)},
+               {.name = "b", .saveAs = "b", .contents = sampleBytes(606), .announcedSize = told}});
+        EXPECT_EQ(engine.download_ANAF_ZRange(), -33028) << told;
+        EXPECT_EQ(engine.lastError_Code(), -33028);
+        EXPECT_EQ(errors, QList{-33028});
+        EXPECT_EQ(contentsOf(folder + "/a"), sampleBytes(606));
+        EXPECT_EQ(contentsOf(folder + "/b"), "old");
+        QFile::remove(folder + "/a");
+    }
+}
+
+TEST_F(JournalDownload, RefusesAListOfNamesThatCollideOrHoldAControlBeforeWritingAny) {
+    offer({{"a", "", "first"}, {"b", "", "second"}});
+    // The second entry's local name, as the list spells it.
+    for (const auto& [second, code] : {std::pair{"z.p7b", -33024},
+                                       {"sub/../z.p7b", -33024},
+                                       {R"(.\z.p7b)", -33024},
+                                       {"y&#10;.p7b", -9},
+                                       {"y&#13;", -9},
+                                       {"&#9;y", -9}}) {
+        SCOPED_TRACE(second);
+        forget();
+        device.state()->taxArchive.listOverride =
+            QString(R"(<list><dir><f name="a" saveas="z.p7b"/><f name="b" saveas="%1"/></dir></list>)")
+                .arg(second)
+                .toUtf8();
+        EXPECT_EQ(engine.download_ANAF_ZRange(), code);
+        EXPECT_EQ(engine.lastError_Code(), code);
+        EXPECT_EQ(errors, QList{code});
+        EXPECT_EQ(written(), QStringList{});
+        EXPECT_EQ(device.texts(128).filter(QRegularExpression("^0\t")), QStringList{"0\t1\t2\t"});
+    }
+
+    device.state()->taxArchive.listOverride.reset();
+    offer({{"a", "z.p7b", "first"}, {"b", "Z.p7b", "second"}});
+    EXPECT_EQ(engine.download_ANAF_ZRange(), 0);
+    EXPECT_EQ(contentsOf(folder + "/z.p7b") + contentsOf(folder + "/Z.p7b"), "firstsecond");
+}
+
 TEST_F(JournalDownload, NeverWritesIntoTheOldFile) {
     offer({{"a", "a.p7b", "new"}});
     QFile old(putFile(folder + "/a.p7b", "old"));
