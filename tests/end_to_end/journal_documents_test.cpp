@@ -289,13 +289,44 @@ TEST_F(JournalDocuments, CancelFromALineOrDuringTheSearchIsNotLost) {
         text += line;
         engine.cancel_Loop();
     };
-    EXPECT_EQ(read(), Outcome(-33031, 1));
+    EXPECT_EQ(read(), Outcome(-33031, 0));
     EXPECT_EQ(text, "F1");
 
     chooseDates("02-03-25 00:00:00", "02-03-25 23:59:59");
     device.next(124).fail(sim::Fault::Busy);
     engine.OnWait = [this](quint8) { engine.cancel_Loop(); };
     EXPECT_EQ(printByDate(), Outcome(-33031, 0));
+}
+
+TEST_F(JournalDocuments, ADocumentCutByACancelIsNotCountedAndTheReadFails) {
+    const struct {
+        TDocumentTypes type;
+        Range documents;
+        Range zReports;
+        int cancellingLine;
+        const char* text;
+        int count;
+    } cases[] = {
+        {ejdt_All, {1, 2}, {1, 2}, 3, "F1.N1", 1},
+        // Its end is not seen yet.
+        {ejdt_All, {1, 2}, {1, 2}, 4, "F1.N1.", 1},
+        {ejdt_FiscalReceipts, {1, 3}, {1, 1}, 3, "F1.G1", 1},
+        {ejdt_DailyZReports, {1, 1}, {1, 2}, 3, "Z1.Z2", 1},
+        {ejdt_LogFile, {1, 1}, {1, 2}, 1, "Z1", 0},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(each.type) << ' ' << each.cancellingLine);
+        choose(each.type, each.documents, each.zReports);
+        int lines = 0;
+        engine.OnJETextData = [&](const QString& line) {
+            text += line;
+            if (++lines == each.cancellingLine)
+                engine.cancel_Loop();
+        };
+        EXPECT_EQ(read(), Outcome(-33031, each.count));
+        EXPECT_EQ(text, each.text);
+        EXPECT_EQ(errors, QList{-33031});
+    }
 }
 
 TEST_F(JournalDocuments, ASinkCanNeitherChangeTheTypeNorCauseOnErrorMeanwhile) {
