@@ -39,6 +39,8 @@ int write_DownloadedFile(const QString& folder, const QString& saveAs, const QBy
 
 int JournalDownload::byZRange() {
     const NumberRange range = driver_.state.journal.zReports;
+    if (range.reversed())
+        return driver_.dm.storeCode(err::invalidParameter);
     return driver_.dm.storeCode(download(QString::number(range.first), QString::number(range.last)));
 }
 

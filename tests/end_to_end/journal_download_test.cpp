@@ -242,6 +242,12 @@ TEST_F(JournalDownload, SendsNoValueThatWouldAddAField) {
 }
 
 TEST_F(JournalDownload, StoresWhyItCouldNotStart) {
+    engine.put_zRange_StartValue(4);
+    engine.put_zRange_EndValue(1);
+    EXPECT_EQ(engine.download_ANAF_ZRange(), -9);
+    EXPECT_EQ(engine.lastError_Code(), -9);
+    engine.put_zRange_EndValue(4);
+
     const QString blocked = putFile(homePath("file"), "") + "/folder";
     EXPECT_EQ(engine.set_Download_Path(blocked), 0);
     EXPECT_EQ(engine.download_ANAF_ZRange(), -43011);
