@@ -128,22 +128,32 @@ TEST_F(JournalDownload, KeepsNoFileOfAnotherSizeThanTheDeviceTold) {
 
 TEST_F(JournalDownload, RefusesAListOfNamesThatCollideOrHoldAControlBeforeWritingAny) {
     offer({{"a", "", "first"}, {"b", "", "second"}});
-    // The second entry's local name, as the list spells it.
-    for (const auto& [second, code] : {std::pair{"z.p7b", -33024},
-                                       {"sub/../z.p7b", -33024},
-                                       {R"(.\z.p7b)", -33024},
-                                       {"y&#10;.p7b", -9},
-                                       {"y&#13;", -9},
-                                       {"&#9;y", -9}}) {
-        SCOPED_TRACE(second);
+    QString message;
+    engine.OnError = [&](int code, const QString& text) {
+        errors += code;
+        message = text;
+    };
+    const struct {
+        /// The second entry's local name, as the list spells it.
+        const char* second;
+        int code;
+        const char* said;
+    } cases[] = {
+        {"z.p7b", -33024, "\"z.p7b\""},         {"sub/../z.p7b", -33024, "\"sub/../z.p7b\""},
+        {R"(.\z.p7b)", -33024, R"(".\z.p7b")"}, {"y&#10;.p7b", -9, "control character"},
+        {"y&#13;", -9, "control character"},    {"&#9;y", -9, "control character"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.second);
         forget();
         device.state()->taxArchive.listOverride =
             QString(R"(<list><dir><f name="a" saveas="z.p7b"/><f name="b" saveas="%1"/></dir></list>)")
-                .arg(second)
+                .arg(each.second)
                 .toUtf8();
-        EXPECT_EQ(engine.download_ANAF_ZRange(), code);
-        EXPECT_EQ(engine.lastError_Code(), code);
-        EXPECT_EQ(errors, QList{code});
+        EXPECT_EQ(engine.download_ANAF_ZRange(), each.code);
+        EXPECT_EQ(engine.lastError_Code(), each.code);
+        EXPECT_EQ(errors, QList{each.code});
+        EXPECT_TRUE(message.contains(each.said)) << message;
         EXPECT_EQ(written(), QStringList{});
         EXPECT_EQ(device.texts(128).filter(QRegularExpression("^0\t")), QStringList{"0\t1\t2\t"});
     }
