@@ -78,13 +78,14 @@ int DocumentCommands::readFiles(NumberRange zReports) {
     return meansNothingThere(code) ? err::none : code;
 }
 
-/// A cancel from the event of a line ends the document there, as if that line were its last.
+/// Only the device's end of the lines makes the document whole. A cancel, also one from the event of a line,
+/// leaves it cut short: it is not counted, and the walk ends with the cancel.
 int DocumentCommands::read_TextLines() {
     const QString command = kind_.reading.nextLine;
-    if (driver_.state.cancelLoop)
-        return err::cancelledByUser;
     bool anyLine = false;
-    while (!driver_.state.cancelLoop) {
+    while (true) {
+        if (driver_.state.cancelLoop)
+            return err::cancelledByUser;
         if (fill(command, {{"Option", kind_.reading.nextLineOption}}) != err::none)
             return err::invalidParameterValue;
         int code = driver_.namedCommands.execute(command);

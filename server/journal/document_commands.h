@@ -28,7 +28,7 @@ class DocumentCommands {
 public:
     DocumentCommands(Driver& driver, const DocumentKind& kind) : driver_(driver), kind_(kind) {}
 
-    /// The documents printed or read so far. Printed files don't count, and those read count as one.
+    /// The documents printed, or read whole, so far. Printed files don't count, and those read count as one.
     int count() const { return count_; }
 
     int search_DocumentsByDate(const QString& firstDate, const QString& lastDate, FoundDocuments& found);

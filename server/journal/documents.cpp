@@ -65,23 +65,37 @@ public:
         if (const int code = apply_SearchResult(found, kind_.numbering, selection_))
             return code;
         period_ = {selection_.documents.first, found.lastDocument.value_or(lastOfAnyDay)};
-        return driver_.events.reportResult(byNumbers());
+        if (prints_ || kind_.numbering == Numbering::WithinZReports) {
+            if (usesDocuments())
+                selection_.documents.putInOrder();
+            if (usesZReports())
+                selection_.zReports.putInOrder();
+        }
+        return driver_.events.reportResult(walkChosen());
     }
 
+    /// A range that ends before it starts does not tell which of its ends is wrong, so none is guessed.
     int byNumbers() {
+        const bool reversed = (usesDocuments() && selection_.documents.reversed()) ||
+                              (usesZReports() && selection_.zReports.reversed());
+        return reversed ? err::invalidParameter : walkChosen();
+    }
+
+private:
+    bool usesDocuments() const {
+        return kind_.numbering == Numbering::ByDocument || kind_.numbering == Numbering::WithinZReports;
+    }
+    bool usesZReports() const { return kind_.numbering != Numbering::ByDocument; }
+
+    int walkChosen() {
         if (prints_ && kind_.reportedType)
             return err::unsupportedDocumentType;
-        if (prints_ || kind_.numbering == Numbering::WithinZReports) {
-            selection_.documents.putInOrder();
-            selection_.zReports.putInOrder();
-        }
         const int code = walkSelection();
         const bool printsWholeDays = prints_ && (kind_.numbering == Numbering::Files ||
                                                  kind_.type == TDocumentTypes::ejdt_FullEJContent);
         return printsWholeDays ? driver_.events.reportResult(code) : code;
     }
 
-private:
     int walkSelection() {
         // Copies, since a sink may set the ranges meanwhile.
         const NumberRange zReports = selection_.zReports;

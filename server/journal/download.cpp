@@ -10,6 +10,9 @@
 
 #include <QDir>
 #include <QScopedValueRollback>
+#include <QSet>
+
+#include <algorithm>
 
 namespace vexo {
 namespace {
@@ -18,6 +21,12 @@ constexpr qsizetype dataField = 1;
 constexpr qsizetype sizeField = 2;
 /// For the progress of a list whose size the device does not tell.
 constexpr qint64 assumedListSize = 100;
+
+/// A file name with one would break the lines of a log, or of a script that lists the folder.
+bool holdsControl(const QString& name) {
+    return std::ranges::any_of(name,
+                               [](QChar character) { return character.category() == QChar::Other_Control; });
+}
 
 int write_DownloadedFile(const QString& folder, const QString& saveAs, const QByteArray& contents) {
     const std::optional<QString> path = pathInFolder(folder, saveAs);
@@ -30,6 +39,8 @@ int write_DownloadedFile(const QString& folder, const QString& saveAs, const QBy
 
 int JournalDownload::byZRange() {
     const NumberRange range = driver_.state.journal.zReports;
+    if (range.reversed())
+        return driver_.dm.storeCode(err::invalidParameter);
     return driver_.dm.storeCode(download(QString::number(range.first), QString::number(range.last)));
 }
 
@@ -54,7 +65,35 @@ int JournalDownload::download(const QString& first, const QString& last) {
     if (const int code = read_DeviceFile(list))
         return code == err::deviceNoMoreData ? code : driver_.events.reportResult(code);
     const std::optional<QList<ListedFile>> files = parse_FileListXML(list);
-    return files ? download_ListedFiles(*files, folder) : driver_.events.reportResult(err::general);
+    if (!files)
+        return driver_.events.reportResult(err::general);
+    if (const int code = check_SaveNames(*files, folder))
+        return code;
+    return download_ListedFiles(*files, folder);
+}
+
+/// Before anything is written, since a list that the device got wrong would otherwise leave some of its files
+/// written and others lost: of two entries that land in one file only the second would stay.
+int JournalDownload::check_SaveNames(const QList<ListedFile>& files, const QString& folder) {
+    QSet<QString> paths;
+    for (const ListedFile& file : files) {
+        if (holdsControl(file.saveAs))
+            return refuseList(err::invalidParameter,
+                              "The device lists a file to be saved under a name with a control character.");
+        const std::optional<QString> path = pathInFolder(folder, file.saveAs);
+        if (path && paths.contains(*path))
+            return refuseList(err::invalidFileName,
+                              "The device lists two files to be saved as \"" + file.saveAs + "\".");
+        if (path)
+            paths.insert(*path);
+    }
+    return err::none;
+}
+
+int JournalDownload::refuseList(int code, const QString& why) {
+    driver_.dm.storeCode(code);
+    driver_.events.fire_OnError_AndLog(code, driver_.dm.ErrContainer1.LastErrorMessage() + "\r\n" + why);
+    return code;
 }
 
 int JournalDownload::read_DeviceFile(QByteArray& list) {
@@ -111,10 +150,13 @@ int JournalDownload::get_DeviceFileState(qint64& size) {
     return size > 0 ? err::none : err::general;
 }
 
+/// The protocol checks each part but not the whole file, so a part lost or given twice shows only in the
+/// length.
 int JournalDownload::read_DeviceFileContent(qint64 size, QByteArray& contents) {
     const Progress progress(driver_.events, Progress::Bar::Second);
     const int code = readParts(contents, [&](qint64, qint64 total) { progress.report(total, size); });
-    return driver_.events.reportResult(code);
+    const bool whole = code != err::none || contents.size() == size;
+    return driver_.events.reportResult(whole ? code : err::answerNotByProtocol);
 }
 
 int JournalDownload::readParts(QByteArray& data, const std::function<void(qint64, qint64)>& onPart) {

@@ -28,6 +28,9 @@ private:
 
     int download(const QString& first, const QString& last);
     int read_DeviceFile(QByteArray& list);
+    int check_SaveNames(const QList<ListedFile>& files, const QString& folder);
+    /// Stores the code and fires it with the reason.
+    int refuseList(int code, const QString& why);
     int download_ListedFiles(const QList<ListedFile>& files, const QString& folder);
     int downloadFile(const ListedFile& file, const QString& folder);
     int get_DeviceFileState(qint64& size);

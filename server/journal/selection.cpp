@@ -11,8 +11,10 @@ void NumberRange::setFirst(int value) {
 }
 
 void NumberRange::setLast(int value) {
-    last = value <= 0 && first < std::numeric_limits<int>::max() ? first + 1 : value;
-    putInOrder();
+    if (value > 0)
+        last = value;
+    else
+        last = first < std::numeric_limits<int>::max() ? first + 1 : first;
 }
 
 void NumberRange::putInOrder() {

@@ -14,10 +14,13 @@ struct NumberRange {
 
     /// At least 1. An end below it moves along.
     void setFirst(int value);
-    /// 0 or less gives the number after the first; otherwise at least the first.
+    /// 0 or less gives the number after the first. Any other value stays, also one below the first: such a
+    /// range is refused where it is used, since shrinking it to its start would read less than was asked
+    /// for without a word.
     void setLast(int value);
     /// Raises an end that is below the start.
     void putInOrder();
+    bool reversed() const { return last < first; }
 };
 
 struct JournalSelection {

@@ -208,9 +208,16 @@ TEST_F(JournalDocuments, ASearchKeepsTheNumbersBeforeOneThatIsNone) {
 }
 
 TEST_F(JournalDocuments, AFailedSearchEndsTheMember) {
-    chooseDates("01-01-20 00:00:00", "02-01-20 00:00:00");
-    EXPECT_EQ(printByDate(), Outcome(-105000, 0));
-    EXPECT_EQ(errors, QList{-105000});
+    chooseDates("02-03-25 00:00:00", "02-03-25 23:59:59");
+    EXPECT_EQ(readByDate(), Outcome(0, 6));
+    // A period without documents, or reversed, leaves the numbers of the read before.
+    for (const auto& [first, last] :
+         {std::pair{"01-01-20 00:00:00", "02-01-20 00:00:00"}, {"03-03-25 00:00:00", "01-03-25 23:59:59"}}) {
+        chooseDates(first, last);
+        EXPECT_EQ(printByDate(), Outcome(-105000, 0));
+        EXPECT_EQ(errors, QList{-105000});
+        EXPECT_EQ(Range(engine.DocumentNumber_StartValue(), engine.DocumentNumber_EndValue()), Range(7, 12));
+    }
     device.next(124).answer("0\t\t\t1\t1\t1\tlast\t");
     EXPECT_EQ(readByDate(), Outcome(-33044, 0));
     device.next(124).answer("0\t\t\t1\t5\t1\t4\t");
@@ -289,13 +296,72 @@ TEST_F(JournalDocuments, CancelFromALineOrDuringTheSearchIsNotLost) {
         text += line;
         engine.cancel_Loop();
     };
-    EXPECT_EQ(read(), Outcome(-33031, 1));
+    EXPECT_EQ(read(), Outcome(-33031, 0));
     EXPECT_EQ(text, "F1");
 
     chooseDates("02-03-25 00:00:00", "02-03-25 23:59:59");
     device.next(124).fail(sim::Fault::Busy);
     engine.OnWait = [this](quint8) { engine.cancel_Loop(); };
     EXPECT_EQ(printByDate(), Outcome(-33031, 0));
+}
+
+TEST_F(JournalDocuments, ADocumentCutByACancelIsNotCountedAndTheReadFails) {
+    const struct {
+        TDocumentTypes type;
+        Range documents;
+        Range zReports;
+        int cancellingLine;
+        const char* text;
+        int count;
+    } cases[] = {
+        {ejdt_All, {1, 2}, {1, 2}, 3, "F1.N1", 1},
+        // Its end is not seen yet.
+        {ejdt_All, {1, 2}, {1, 2}, 4, "F1.N1.", 1},
+        {ejdt_FiscalReceipts, {1, 3}, {1, 1}, 3, "F1.G1", 1},
+        {ejdt_DailyZReports, {1, 1}, {1, 2}, 3, "Z1.Z2", 1},
+        {ejdt_LogFile, {1, 1}, {1, 2}, 1, "Z1", 0},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(each.type) << ' ' << each.cancellingLine);
+        choose(each.type, each.documents, each.zReports);
+        int lines = 0;
+        engine.OnJETextData = [&](const QString& line) {
+            text += line;
+            if (++lines == each.cancellingLine)
+                engine.cancel_Loop();
+        };
+        EXPECT_EQ(read(), Outcome(-33031, each.count));
+        EXPECT_EQ(text, each.text);
+        EXPECT_EQ(errors, QList{-33031});
+    }
+}
+
+TEST_F(JournalDocuments, AReversedRangeIsRefused) {
+    const struct {
+        TDocumentTypes type;
+        Range documents;
+        Range zReports;
+    } cases[] = {
+        {ejdt_All, {10, 5}, {1, 2}},           {ejdt_FiscalReceipts, {3, 1}, {1, 1}},
+        {ejdt_FiscalReceipts, {1, 3}, {2, 1}}, {ejdt_DailyZReports, {1, 2}, {3, 2}},
+        {ejdt_FullEJContent, {1, 2}, {3, 2}},  {ejdt_JEFile, {1, 2}, {3, 2}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(static_cast<int>(each.type));
+        choose(each.type, each.documents, each.zReports);
+        for (const auto member : {&JournalDocuments::print, &JournalDocuments::read}) {
+            EXPECT_EQ((this->*member)(), Outcome(-9, 0));
+            EXPECT_EQ(errors, QList{-9});
+            EXPECT_TRUE(device.texts(125).isEmpty());
+        }
+        EXPECT_EQ(Range(engine.DocumentNumber_StartValue(), engine.DocumentNumber_EndValue()),
+                  each.documents);
+        EXPECT_EQ(Range(engine.zRange_StartValue(), engine.zRange_EndValue()), each.zReports);
+    }
+    // A range that the type does not use may be reversed.
+    choose(ejdt_All, {1, 2}, {2, 1});
+    EXPECT_EQ(read(), Outcome(0, 2));
+    EXPECT_EQ(Range(engine.zRange_StartValue(), engine.zRange_EndValue()), Range(2, 1));
 }
 
 TEST_F(JournalDocuments, ASinkCanNeitherChangeTheTypeNorCauseOnErrorMeanwhile) {
@@ -320,7 +386,7 @@ TEST_F(JournalDocuments, NeedAConnection) {
     EXPECT_EQ(errors, QList<int>(2, -33022));
 }
 
-TEST_F(JournalDocuments, RangesStayInOrderAndAnnounceEachChange) {
+TEST_F(JournalDocuments, RangesKeepAnEndBelowTheStartAndAnnounceEachChange) {
     QList<int> changes;
     engine.OnAfterChangeSettings = [&](int index) { changes += index; };
     choose(ejdt_All, {4, -3}, {-1, 0});
@@ -334,7 +400,7 @@ TEST_F(JournalDocuments, RangesStayInOrderAndAnnounceEachChange) {
     engine.put_zRange_StartValue(9);
     EXPECT_EQ(engine.zRange_EndValue(), 9);
     choose(ejdt_All, {4, 3}, {INT_MAX, 0});
-    EXPECT_EQ(engine.DocumentNumber_EndValue(), 4);
+    EXPECT_EQ(engine.DocumentNumber_EndValue(), 3);
     EXPECT_EQ(engine.zRange_EndValue(), INT_MAX);
     engine.OnAfterChangeSettings = nullptr;
 }

@@ -111,6 +111,59 @@ TEST_F(JournalDownload, LeavesTheOldFileWholeWhicheverStepFails) {
     }
 }
 
+TEST_F(JournalDownload, KeepsNoFileOfAnotherSizeThanTheDeviceTold) {
+    putFile(folder + "/b", "old");
+    for (const qsizetype told : {906, 406, 605, 607}) {
+        forget();
+        offer({{"a", "a", sampleBytes(606)},
+               {.name = "b", .saveAs = "b", .contents = sampleBytes(606), .announcedSize = told}});
+        EXPECT_EQ(engine.download_ANAF_ZRange(), -33028) << told;
+        EXPECT_EQ(engine.lastError_Code(), -33028);
+        EXPECT_EQ(errors, QList{-33028});
+        EXPECT_EQ(contentsOf(folder + "/a"), sampleBytes(606));
+        EXPECT_EQ(contentsOf(folder + "/b"), "old");
+        QFile::remove(folder + "/a");
+    }
+}
+
+TEST_F(JournalDownload, RefusesAListOfNamesThatCollideOrHoldAControlBeforeWritingAny) {
+    offer({{"a", "", "first"}, {"b", "", "second"}});
+    QString message;
+    engine.OnError = [&](int code, const QString& text) {
+        errors += code;
+        message = text;
+    };
+    const struct {
+        /// The second entry's local name, as the list spells it.
+        const char* second;
+        int code;
+        const char* said;
+    } cases[] = {
+        {"z.p7b", -33024, "\"z.p7b\""},         {"sub/../z.p7b", -33024, "\"sub/../z.p7b\""},
+        {R"(.\z.p7b)", -33024, R"(".\z.p7b")"}, {"y&#10;.p7b", -9, "control character"},
+        {"y&#13;", -9, "control character"},    {"&#9;y", -9, "control character"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.second);
+        forget();
+        device.state()->taxArchive.listOverride =
+            QString(R"(<list><dir><f name="a" saveas="z.p7b"/><f name="b" saveas="%1"/></dir></list>)")
+                .arg(each.second)
+                .toUtf8();
+        EXPECT_EQ(engine.download_ANAF_ZRange(), each.code);
+        EXPECT_EQ(engine.lastError_Code(), each.code);
+        EXPECT_EQ(errors, QList{each.code});
+        EXPECT_TRUE(message.contains(each.said)) << message;
+        EXPECT_EQ(written(), QStringList{});
+        EXPECT_EQ(device.texts(128).filter(QRegularExpression("^0\t")), QStringList{"0\t1\t2\t"});
+    }
+
+    device.state()->taxArchive.listOverride.reset();
+    offer({{"a", "z.p7b", "first"}, {"b", "Z.p7b", "second"}});
+    EXPECT_EQ(engine.download_ANAF_ZRange(), 0);
+    EXPECT_EQ(contentsOf(folder + "/z.p7b") + contentsOf(folder + "/Z.p7b"), "firstsecond");
+}
+
 TEST_F(JournalDownload, NeverWritesIntoTheOldFile) {
     offer({{"a", "a.p7b", "new"}});
     QFile old(putFile(folder + "/a.p7b", "old"));
@@ -199,6 +252,12 @@ TEST_F(JournalDownload, SendsNoValueThatWouldAddAField) {
 }
 
 TEST_F(JournalDownload, StoresWhyItCouldNotStart) {
+    engine.put_zRange_StartValue(4);
+    engine.put_zRange_EndValue(1);
+    EXPECT_EQ(engine.download_ANAF_ZRange(), -9);
+    EXPECT_EQ(engine.lastError_Code(), -9);
+    engine.put_zRange_EndValue(4);
+
     const QString blocked = putFile(homePath("file"), "") + "/folder";
     EXPECT_EQ(engine.set_Download_Path(blocked), 0);
     EXPECT_EQ(engine.download_ANAF_ZRange(), -43011);

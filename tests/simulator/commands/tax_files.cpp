@@ -46,7 +46,7 @@ TaxArchive::Transfer fileTransfer(const TaxArchive& archive, const QString& name
     for (const TaxFile& file : archive.files) {
         if (file.name == name)
             return {.data = archive.cutsEncodedText ? file.contents.toBase64() : file.contents,
-                    .size = file.contents.size(),
+                    .size = file.announcedSize.value_or(file.contents.size()),
                     .encoded = archive.cutsEncodedText};
     }
     throw Refusal{refusal::notFound};

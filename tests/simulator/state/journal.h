@@ -53,6 +53,8 @@ struct TaxFile {
     /// A file without a Z number, or without a time, is in every range of that kind.
     int zNumber = 0;
     QDateTime time;
+    /// The size that the device tells, where it is not that of the contents.
+    std::optional<qsizetype> announcedSize;
 };
 
 /// What command 128 serves. Each Z report adds a file.
