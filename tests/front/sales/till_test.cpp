@@ -1,4 +1,9 @@
+#include "front/sales/till.h"
+#include "platform/files.h"
 #include "tests/front/sales/cashier.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace vexo::test {
 namespace {
@@ -397,6 +402,22 @@ TEST_F(Till, KeepsARowAddedWhileTheDeviceHeldAPaidReceiptThatItThenCloses) {
     click("bbtn_Pay");
     EXPECT_EQ(printedTotal(), "9.00");
     EXPECT_EQ(takings(), 350 + 900);
+}
+
+TEST_F(Till, SendsNoChangeThatCouldNotBeKeptInDoubt) {
+    // A file stands where the folder of the kept sale belongs.
+    const QString folder = QFileInfo(front::Till::keptSaleFile()).path();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(folder).path()));
+    ASSERT_TRUE(replaceFile(folder, "in the way"));
+    ringUp(tea);
+    click("bbtn_Pay");
+    EXPECT_TRUE(takeMessages().value(0).contains("The sale can't be kept while the device is asked"));
+    EXPECT_EQ(sent(), QStringList());
+
+    ASSERT_TRUE(QFile::remove(folder));
+    click("bbtn_Pay");
+    EXPECT_EQ(takings(), 350);
+    EXPECT_FALSE(QFile::exists(front::Till::keptSaleFile()));
 }
 
 TEST_F(Till, PutsCashInAndTakesItOut) {
