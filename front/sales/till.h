@@ -21,7 +21,7 @@ public:
     std::function<void()> OnAirportClientNeeded;
     std::function<void()> OnFirstSaleRefused;
     std::function<void(bool pending)> OnPendingChange;
-    /// A payment has left this much to pay, by the device's count.
+    /// A payment has left this much to pay, or nothing, by the device's count.
     std::function<void(Decimal owed)> OnOwedChange;
 
     /// The device's measure units, by their number.
