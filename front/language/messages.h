@@ -38,26 +38,51 @@ struct TErrorMessages {
     QString msgErrAlteTaxe = "All sales are in VAT \"Alte taxe\", at least one must be in different VAT.";
     QString msgSaleNotRecorded =
         "The device has not recorded this sale; it may have restarted. Press Pay to sell it again.";
-    QString msgSaleRecordUnknown = "The device has not said whether it recorded this sale. Check its last "
-                                   "receipt: if the sale is not on it, press Pay to sell it again; if it is, "
-                                   "delete the rows.";
+    // For a receipt whose number the device did not give when it was opened.
+    QString msgSaleRecordUnknown =
+        "The device has not said whether it recorded this sale. Check the receipts that it has printed since "
+        "this sale was begun: if the sale is on none of them, press Pay to sell it again; if it is, delete the "
+        "rows.";
     // Short enough for one line of the status bar.
     QString msg_CheckDeviceAddress =
         "Check that the device is on, that its address and port are right, and that no other program is using it.";
-    // With the serial number of the device that opened the receipt.
+    // With the serial number, or else the fiscal-memory number, of the device that opened the receipt.
     QString msgSaleOnAnotherDevice =
         "This is not the device that opened the receipt, so nobody can tell here whether that one recorded this "
-        "sale. Check the last receipt of the device with the serial number %1: if the sale is not on it, press Pay "
-        "to sell it again here; if it is, delete the rows.";
+        "sale. Check the receipts that the device %1 has printed since this sale was begun: if the sale is on "
+        "none of them, press Pay to sell it again here; if it is, delete the rows.";
     QString msgSaleRecordUnread = "The device's numbers could not be read, so it is not yet known whether it "
                                   "recorded this sale. Press Pay again to ask the device once more.";
     QString msgLeaveInDoubt =
-        "The device has not confirmed the last operation. Press Pay or Cancel sale first, so "
-        "that the screen can ask the device what it did.";
+        "The device has not confirmed the last operation. Leave the screen all the same? The sale is kept, and "
+        "the device is asked what it did at the first press once the screen is opened again.";
     QString msgDropUnconfirmedSale =
         "The device has not confirmed that it recorded this sale. Leave the screen and drop the sale?";
     QString msgClearRowsOnNoDevice =
         "The device has no open receipt with these rows. Clear them from the screen?";
+    // With the document number printed on the receipt.
+    QString msgSaleRecordUnknownOnReceipt =
+        "The device has not said whether it recorded this sale. Check its receipt DOC %1: if the sale is not on "
+        "it, press Pay to sell it again; if it is, delete the rows.";
+    // With the document number printed on the receipt and the number of the Z report that ended its day.
+    QString msgSaleRecordUnknownBeforeZ =
+        "The device has not said whether it recorded this sale, and it has run Z report %2 since. Check its "
+        "receipt DOC %1, the one before that report: if the sale is not on it, press Pay to sell it again; if it "
+        "is, delete the rows.";
+    // With the serial number, or else the fiscal-memory number, of the device that opened the receipt, and
+    // the document number printed on the receipt.
+    QString msgSaleOnAnotherDeviceReceipt =
+        "This is not the device that opened the receipt, so nobody can tell here whether that one recorded this "
+        "sale. Check the receipt DOC %2 of the device %1: if the sale is not on it, press Pay to sell it again "
+        "here; if it is, delete the rows.";
+    QString msgVoidInDoubt =
+        "The device may have voided the row. Press Pay or Cancel sale, so that the screen can ask the device.";
+    QString msgCancelPaidUnread =
+        "The paid amount could not be read. If a payment has begun, pay off the rest at the device; otherwise "
+        "press Cancel sale again once the device answers.";
+    QString msgLeaveOpenReceipt =
+        "The device has this receipt open. Press Pay to sell it or Cancel sale to cancel it before you leave "
+        "the screen.";
 };
 
 } // namespace vexo::front

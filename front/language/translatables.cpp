@@ -193,6 +193,12 @@ QList<Translatable> messagesOf(TErrorMessages& errMsg) {
         {"msgLeaveInDoubt", &errMsg.msgLeaveInDoubt},
         {"msgDropUnconfirmedSale", &errMsg.msgDropUnconfirmedSale},
         {"msgClearRowsOnNoDevice", &errMsg.msgClearRowsOnNoDevice},
+        {"msgSaleRecordUnknownOnReceipt", &errMsg.msgSaleRecordUnknownOnReceipt},
+        {"msgSaleRecordUnknownBeforeZ", &errMsg.msgSaleRecordUnknownBeforeZ},
+        {"msgSaleOnAnotherDeviceReceipt", &errMsg.msgSaleOnAnotherDeviceReceipt},
+        {"msgVoidInDoubt", &errMsg.msgVoidInDoubt},
+        {"msgCancelPaidUnread", &errMsg.msgCancelPaidUnread},
+        {"msgLeaveOpenReceipt", &errMsg.msgLeaveOpenReceipt},
     };
     QList<Translatable> messages;
     for (const Message& message : table)

@@ -172,7 +172,7 @@ void TfmSales::followTill() {
         if (receipt_.isEmpty())
             awaitPlu();
     };
-    till_.OnPartlyPaid = [this](Decimal owed) { ed_PaySum_->setText(owed.toString(2)); };
+    till_.OnOwedChange = [this](Decimal owed) { ed_PaySum_->setText(owed.toString(2)); };
     till_.OnPendingChange = [this](bool pending) { bbtnCashInOut_->setAvailable(!pending); };
     till_.OnCashierNeeded = [this] { btn_SetOperatorClick(); };
     till_.OnAirportClientNeeded = [this] { btn_SetAirportClick(); };
@@ -203,13 +203,22 @@ void TfmSales::closeEvent(QCloseEvent* event) {
 }
 
 bool TfmSales::mayLeave() {
-    if (till_.sale_Pending() && !till_.isOutOfReach()) {
-        if (till_.isInDoubt())
-            dataM_.FDMisc1.myAlert(dataM_.errMsg.msgLeaveInDoubt, "Alert", TMiscDialogTypes::inf_OkBtn);
+    // The sale is kept, so that the device can be asked what it did when the screen is opened again.
+    if (till_.isInDoubt()) {
+        if (!ask(dataM_.errMsg.msgLeaveInDoubt, "Close"))
+            return false;
+        till_.leave();
+        return true;
+    }
+    // The device answers, so Pay or Cancel sale can end the receipt.
+    if (till_.sale_Pending()) {
+        dataM_.FDMisc1.myAlert(dataM_.errMsg.msgLeaveOpenReceipt, "Alert", TMiscDialogTypes::inf_OkBtn);
         return false;
     }
     // The screen forgets its rows once it is left.
-    return !receipt_.isUnconfirmedSale() || ask(dataM_.errMsg.msgDropUnconfirmedSale, "Close");
+    if (receipt_.isUnconfirmedSale())
+        return ask(dataM_.errMsg.msgDropUnconfirmedSale, "Close");
+    return receipt_.isEmpty() || ask(dataM_.errMsg.msgClearRowsOnNoDevice, "Close");
 }
 
 bool TfmSales::ask(const QString& text, const QString& caption) const {

@@ -1,5 +1,5 @@
 // The sales screen, where a cashier builds receipts and prints them on the device. It fills the display and
-// can't be left while a receipt is open.
+// can't be left while a receipt is open, but for a sale in doubt, which is kept for when it opens again.
 #pragma once
 
 #include "front/sales/opening_forms.h"

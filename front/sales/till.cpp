@@ -14,6 +14,7 @@ constexpr int openingNumbering = 2;
 
 void Till::start() {
     forgetReceipt();
+    takeUpKeptSale();
     dataM_.nullAirportFields();
     const auto isOn = [this](const QString& option) {
         const Answer answer = dataM_.link.readParameter(option);
@@ -32,6 +33,7 @@ bool Till::checkFirstAltetaxe() {
 }
 
 bool Till::check_add_PLU(int id) {
+    const Keeping keeping{*this};
     const Answer article = execute({Command::Articles, {"R", QString::number(id)}});
     if (!StatusUpdate(article))
         return false;
@@ -40,14 +42,19 @@ bool Till::check_add_PLU(int id) {
 }
 
 void Till::deleteRow(int row) {
+    const Keeping keeping{*this};
     if (!settleDoubt())
         return;
     if (receipt_.at(row).Printed) {
         if (!receipt_.at(row).isSale())
             return;
-        const Answer voided = change(voidingRequest(receipt_.at(row)), Doubt::Voiding);
-        if (doubt_ == Doubt::Voiding)
-            voidedRow_ = row;
+        // Kept with the doubt, so that the row is not sold again whatever becomes of the receipt.
+        voidedRow_ = row;
+        Answer voided = change(voidingRequest(receipt_.at(row)), Doubt::Voiding);
+        if (doubt_ != Doubt::Voiding)
+            voidedRow_ = -1;
+        else if (!voided.heldBack)
+            voided.message += "\r\n" + dataM_.errMsg.msgVoidInDoubt;
         if (voided.code == err::devicePaymentInitiated || voided.code == err::deviceCannotDoOperation) {
             showInfo(nullptr, "Cannot void sales after subtotal with discount or surcharge.");
             return;
@@ -59,6 +66,7 @@ void Till::deleteRow(int row) {
 }
 
 bool Till::print_Subtotal(DiscountType disc_Type, Decimal disc_Value) {
+    const Keeping keeping{*this};
     if (!checkFirstAltetaxe() || (disc_Type != DiscountType::None && disc_Value == 0))
         return false;
     if (!bringDeviceUpToDate())
@@ -158,7 +166,8 @@ Answer Till::execute(const DeviceRequest& request) {
     if (answer.heldBack)
         return answer;
     unanswered_ = !answer && !answer.isRefusal();
-    outOfReach_ = unanswered_ && !answer.reopened;
+    if (unanswered_)
+        unread_ = true;
     // The device may have restarted meanwhile, and ended the receipt by itself.
     if (answer.reopened && pending_ && doubt_ == Doubt::None)
         doubt_ = Doubt::Amounts;
@@ -166,9 +175,12 @@ Answer Till::execute(const DeviceRequest& request) {
 }
 
 Answer Till::change(const DeviceRequest& request, Doubt ifUnconfirmed) {
+    // Kept before it goes out, as if its answer were lost: the front may be killed before that comes.
+    keepAs(ifUnconfirmed);
     Answer answer = execute(request);
     if (unanswered_ && !answer.heldBack)
         doubt_ = ifUnconfirmed;
+    keep();
     return answer;
 }
 

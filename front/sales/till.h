@@ -21,22 +21,29 @@ public:
     std::function<void()> OnAirportClientNeeded;
     std::function<void()> OnFirstSaleRefused;
     std::function<void(bool pending)> OnPendingChange;
-    /// A payment has left this much to pay, by the device's count.
-    std::function<void(Decimal owed)> OnPartlyPaid;
+    /// A payment has left this much to pay, or nothing, by the device's count.
+    std::function<void(Decimal owed)> OnOwedChange;
 
     /// The device's measure units, by their number.
     QStringList unitNames;
 
-    /// Forgets the receipt and its client and reads the device's options; one that can't be read is off.
+    /// Forgets the receipt and its client, takes up a sale that was kept in doubt, and reads the device's
+    /// options; one that can't be read is off.
     void start();
     bool isAtAirport() const { return atAirport_; }
     /// A receipt was opened on the device and is neither closed nor cancelled.
     bool sale_Pending() const { return pending_; }
-    /// The device has not confirmed a change, and has not yet been asked what it did.
-    bool isInDoubt() const { return doubt_ != Doubt::None; }
-    /// The last call got no answer, and the link has not opened the connection again. Only a new connection
-    /// may help, so the cashier has to be let out.
-    bool isOutOfReach() const { return outOfReach_; }
+    /// The device has not confirmed a change and has not yet been asked what it did, or the state of the
+    /// receipt that it has open could not be read.
+    bool isInDoubt() const { return doubt_ != Doubt::None || (pending_ && unread_); }
+    /// Keeps a sale in doubt in a file, for the screen opened again or a restarted front to judge, and
+    /// removes the file once the sale is settled.
+    void keep() const;
+    /// The cashier leaves the screen with the sale in doubt: a receipt that could not be read is read again
+    /// when the sale is taken up.
+    void leave();
+    /// Of the sale in doubt.
+    static QString keptSaleFile();
     /// The screen's total less what has been paid.
     Decimal stillToPay() const { return std::max(receipt_.total() - paid_, Decimal()); }
 
@@ -57,6 +64,8 @@ public:
 private:
     /// How far the device has numbered its fiscal receipts. Only a closed fiscal receipt moves it on.
     struct Numbering {
+        /// The document number printed on the open receipt, or else on the next document.
+        std::optional<int> document;
         std::optional<int> zReport;
         /// Of the open receipt, or else of the next one.
         std::optional<int> receipt;
@@ -93,6 +102,12 @@ private:
     /// What the device may or may not have done, because its answer was lost.
     enum class Doubt { None, Opening, Amounts, Voiding, Closing, Cancelling };
 
+    /// Brings the kept sale in step with the till once an action ends, however it ends.
+    struct Keeping {
+        const Till& till;
+        ~Keeping() { till.keep(); }
+    };
+
     /// Whether the device has recorded a receipt in doubt that it no longer has open.
     enum class Verdict {
         Recorded,
@@ -104,6 +119,12 @@ private:
         /// Some of the device's numbers could not be read: they are to be asked for again.
         Unreadable,
     };
+
+    /// The sale as it would stand with this doubt.
+    QByteArray keptSale(Doubt doubt) const;
+    /// Throws `Error`, so that nothing is sent, when the sale can't be kept.
+    void keepAs(Doubt doubt) const;
+    void takeUpKeptSale();
 
     Answer execute(const DeviceRequest& request);
     /// For a command that must not be carried out twice.
@@ -129,6 +150,9 @@ private:
     /// For a device that has numbered one receipt more since the opening: that one is ours only if the day's
     /// total has grown by our receipt's amount.
     Verdict verdictOnDayTotal();
+    /// Names the receipt that the cashier is to look for, when the device can't tell whether it is ours.
+    QString adviceOnUnknown(const Numbering& now) const;
+    QString adviceOnAnotherDevice() const;
     void acknowledgeClosing();
     void acknowledgeCancelling();
     /// For a receipt that the device still has open. False, after a message, when the device has voided the
@@ -137,7 +161,7 @@ private:
     /// Once the device has no receipt open, the doubt is whether it has recorded the sale.
     bool doubtsTheRecord() const { return doubt_ == Doubt::Closing || doubt_ == Doubt::Voiding; }
 
-    /// The numbering starts at this field of the answer.
+    /// The numbering starts at the document number, the field before the Z report's.
     static Numbering numberingIn(const Answer& answer, int zReportField);
     Opening openingOf(const Numbering& numbering);
     std::optional<Balance> readBalance();
@@ -156,7 +180,8 @@ private:
     bool pending_ = false;
     /// The last call that was sent got no answer, so nobody knows what the device did.
     bool unanswered_ = false;
-    bool outOfReach_ = false;
+    /// The state of the receipt could not be read, or has not been read since a call got no answer.
+    bool unread_ = false;
     Doubt doubt_ = Doubt::None;
     /// Of the receipt that is open, when the device has said so.
     std::optional<Opening> opened_;

@@ -20,6 +20,7 @@ QString sumInType(Decimal sum, int type) {
 } // namespace
 
 void Till::pay(int type, const QString& sum) {
+    const Keeping keeping{*this};
     if (!checkFirstAltetaxe() || receipt_.isEmpty())
         return;
     if (receipt_.isAllAlteTaxe()) {
@@ -31,12 +32,14 @@ void Till::pay(int type, const QString& sum) {
     const std::optional<Balance> balance = readBalance();
     if (!balance)
         return;
-    if (balance->owed() <= 0)
+    if (balance->owed() <= 0) {
+        OnOwedChange(0);
         closeReceipt(type, balance->amount);
-    else if (const Decimal given = toDecimal(sum, 2); given != 0)
+    } else if (const Decimal given = toDecimal(sum, 2); given != 0) {
         paySum(type, given);
-    else
+    } else {
         offerFullPayment(type, *balance);
+    }
 }
 
 void Till::paySum(int type, Decimal sum) {
@@ -48,10 +51,9 @@ void Till::paySum(int type, Decimal sum) {
     if (!balance)
         return;
     doubt_ = Doubt::None;
+    OnOwedChange(std::max(balance->owed(), Decimal()));
     if (balance->owed() <= 0)
         closeReceipt(type, balance->amount);
-    else
-        OnPartlyPaid(balance->owed());
 }
 
 void Till::offerFullPayment(int type, const Balance& balance) {
@@ -60,8 +62,12 @@ void Till::offerFullPayment(int type, const Balance& balance) {
              "Payment"))
         return;
     const DeviceRequest allInCash{Command::Payment, {QString(), QString()}};
-    if (StatusUpdate(change(type == cash ? allInCash : paymentRequest(type, owed.toString()))))
-        closeReceipt(type, balance.amount);
+    if (!StatusUpdate(change(type == cash ? allInCash : paymentRequest(type, owed.toString()))))
+        return;
+    // Nothing is owed once the device has taken the payment, whether or not the close goes through.
+    paid_ = balance.amount;
+    OnOwedChange(0);
+    closeReceipt(type, balance.amount);
 }
 
 void Till::closeReceipt(int type, std::optional<Decimal> amount, const QString& lastPayment) {
@@ -77,7 +83,7 @@ void Till::sendClose(int type, const QString& lastPayment) {
     // Whether or not the device takes this payment, it closes only a receipt that is fully paid.
     const Answer payment = execute(paymentRequest(type, lastPayment));
     Answer closing = change({Command::CloseReceipt}, Doubt::Closing);
-    // Said now, because the screen won't remember the receipt if the cashier has to leave it and reconnect.
+    // Said now, so that the cashier knows it before anything else is sold on the device.
     if (unanswered_ && !closing.heldBack)
         closing.message += "\r\nThe device may have closed the receipt. Check it before you sell again.";
     // The payment met a dropped connection, so only its message tells the cashier.
@@ -92,12 +98,15 @@ void Till::sendClose(int type, const QString& lastPayment) {
 
 std::optional<Till::Balance> Till::readBalance() {
     const Answer state = execute({Command::ReceiptState});
+    // Stays so when the state is refused, or its amounts are no numbers.
+    unread_ = true;
     if (!StatusUpdate(state))
         return std::nullopt;
     const Balance balance{.amount = toDecimal(state.field(amountField)),
                           .paid = toDecimal(state.field(paidField)),
                           .numbering = numberingIn(state, numberingField)};
     paid_ = balance.paid;
+    unread_ = false;
     return balance;
 }
 
@@ -120,19 +129,27 @@ std::optional<Till::DayTotal> Till::readDayTotal() {
 }
 
 void Till::cancelSale(int type) {
+    const Keeping keeping{*this};
     const Answer state = execute({Command::ReceiptState});
     Balance balance;
     std::optional<Decimal> amount;
+    std::optional<Decimal> paid;
     // Unreadable amounts must not stand in the way of cancelling.
     if (StatusUpdate(state)) {
         amount = Decimal::parse(state.field(amountField));
-        balance = {.amount = amount.value_or(0), .paid = Decimal::parse(state.field(paidField)).value_or(0)};
+        paid = Decimal::parse(state.field(paidField));
+        balance = {.amount = amount.value_or(0), .paid = paid.value_or(0)};
     }
+    unread_ = !paid;
 
     if (dataM_.link.isSet(status::nonFiscalReceiptOpen)) {
         StatusUpdate(execute({Command::CloseNonFiscalReceipt}));
     } else if (dataM_.link.isSet(status::fiscalReceiptOpen)) {
-        if (StatusUpdate(change({Command::CancelReceipt}, Doubt::Cancelling)))
+        Answer cancelled = change({Command::CancelReceipt}, Doubt::Cancelling);
+        // The device may refuse it for a payment begun, whose rest the screen can't offer to pay off unread.
+        if (!paid && cancelled.isRefusal())
+            cancelled.message += "\r\n" + dataM_.errMsg.msgCancelPaidUnread;
+        if (StatusUpdate(cancelled))
             forgetReceipt();
         else if (
             const Decimal owed = std::max(balance.owed(), Decimal());

@@ -50,7 +50,7 @@ bool Till::settleAmounts(const Balance& balance, Decimal paidBefore) {
     doubt_ = Doubt::None;
     if (balance.paid == paidBefore || balance.owed() <= 0)
         return true;
-    OnPartlyPaid(balance.owed());
+    OnOwedChange(balance.owed());
     inform("The last payment has reached the device. Still owed: " + balance.owed().toString(2), "Payment");
     return false;
 }
@@ -67,13 +67,16 @@ void Till::settleClosing(const Numbering& now) {
         acknowledgeClosing();
         return;
     }
-    QString message = dataM_.errMsg.msgSaleRecordUnknown;
-    if (verdict == Verdict::NotRecorded)
-        message = dataM_.errMsg.msgSaleNotRecorded;
+    QString message = dataM_.errMsg.msgSaleNotRecorded;
+    if (verdict == Verdict::Unknown)
+        message = adviceOnUnknown(now);
     else if (verdict == Verdict::AnotherDevice)
-        message = dataM_.errMsg.msgSaleOnAnotherDevice.arg(opened_->serialNumber);
+        message = adviceOnAnotherDevice();
+    const int voided = voidedRow_;
     endReceipt();
-    // The rows stay, for the next Pay to sell on a new receipt.
+    // The rows stay, for the next Pay to sell on a new receipt, but for one whose void the cashier asked for.
+    if (voided >= 0 && voided < receipt_.size())
+        receipt_.remove(voided);
     receipt_.markNotPrinted();
     inform(message, "Payment");
 }
@@ -82,7 +85,11 @@ Till::Verdict Till::verdictOn(const Numbering& now) {
     if (!opened_)
         return Verdict::Unknown;
     const Opening device = openingOf(now);
-    if (opened_->serialNumber.isEmpty() || device.serialNumber.isEmpty())
+    // As the engine tells devices apart: one without a serial number by its fiscal-memory number.
+    const auto isNumbered = [](const Opening& opening) {
+        return !opening.serialNumber.isEmpty() || !opening.memoryNumber.isEmpty();
+    };
+    if (!isNumbered(*opened_) || !isNumbered(device))
         return Verdict::Unknown;
     // It has no receipt of ours, whatever its numbers say, and the one that opened it may have closed it.
     if (device.serialNumber != opened_->serialNumber || device.memoryNumber != opened_->memoryNumber)
@@ -113,8 +120,28 @@ Till::Verdict Till::verdictOnDayTotal() {
     return grownByOurs ? Verdict::Recorded : Verdict::Unknown;
 }
 
+QString Till::adviceOnUnknown(const Numbering& now) const {
+    // Other receipts may have followed ours, so only its own number tells the cashier which one to check.
+    const std::optional<int> document = opened_ ? opened_->numbering.document : std::nullopt;
+    if (!document)
+        return dataM_.errMsg.msgSaleRecordUnknown;
+    const std::optional<int> zReport = opened_->numbering.zReport;
+    // After a Z report the device may number its documents from 1 again.
+    if (zReport && now.zReport && *now.zReport != *zReport)
+        return dataM_.errMsg.msgSaleRecordUnknownBeforeZ.arg(*document).arg(*zReport);
+    return dataM_.errMsg.msgSaleRecordUnknownOnReceipt.arg(*document);
+}
+
+QString Till::adviceOnAnotherDevice() const {
+    const QString device = !opened_->serialNumber.isEmpty() ? opened_->serialNumber : opened_->memoryNumber;
+    if (const std::optional<int> document = opened_->numbering.document)
+        return dataM_.errMsg.msgSaleOnAnotherDeviceReceipt.arg(device).arg(*document);
+    return dataM_.errMsg.msgSaleOnAnotherDevice.arg(device);
+}
+
 Till::Numbering Till::numberingIn(const Answer& answer, int zReportField) {
-    return {.zReport = parseInteger(answer.field(zReportField)),
+    return {.document = parseInteger(answer.field(zReportField - 1)),
+            .zReport = parseInteger(answer.field(zReportField)),
             .receipt = parseInteger(answer.field(zReportField + 1))};
 }
 

@@ -109,32 +109,38 @@ TEST(Connection, AFailedLoginLeavesNothingOpenSoTheNextOneReachesAnotherDevice) 
     EXPECT_EQ(front.dataM.link.MaxProgrammableKeys(), 36);
 }
 
-TEST(Connection, ADeviceThatAnotherObjectHoldsIsLeftToItAndTheUserIsToldItMayBeInUse) {
-    FrontRig front;
-    front.connectOverTcp();
-    front.enterAddress();
-    front.click("btnConnect");
+TEST(Connection, ADeviceThatAnotherObjectHoldsIsLeftToItWithAdviceForTheLink) {
+    struct Case {
+        const char* link;
+        void (Rig::*hold)();
+        /// Makes the front's connect page name the link that the other object holds.
+        std::function<void(FrontRig&)> choose;
+        /// The engine's answer over TCP is the same as for an address where nothing answers.
+        QString front::TErrorMessages::*advice;
+    };
+    const Case cases[] = {
+        {"TCP", &Rig::connectOverTcp, [](FrontRig& front) { front.enterAddress(); },
+         &front::TErrorMessages::msg_CheckDeviceAddress},
+        {"serial port", &Rig::connectOverSerial,
+         [](FrontRig& front) {
+             front.start();
+             ASSERT_EQ(front.text("cbx_TransportProtocol"), "RS-232/USB");
+             ASSERT_EQ(front.text("cbx_PCcomPort"), "COM 001");
+         },
+         &front::TErrorMessages::msg_DeviceInUse},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.link);
+        FrontRig front;
+        (front.*test.hold)();
+        test.choose(front);
+        front.click("btnConnect");
 
-    EXPECT_EQ(front.statusText(), "Device not connected\r\n" + front.dataM.errMsg.msg_CheckDeviceAddress);
-    expectLoggedOut(front);
-    EXPECT_TRUE(front.device.frames().isEmpty());
-    EXPECT_EQ(front.command(74), 0);
-}
-
-TEST(Connection, ASerialPortThatAnotherObjectHoldsIsLeftToItAndTheUserIsToldTheDeviceMayBeInUse) {
-    FrontRig front;
-    front.connectOverSerial();
-    front.start();
-    ASSERT_EQ(front.text("cbx_TransportProtocol"), "RS-232/USB");
-    ASSERT_EQ(front.text("cbx_PCcomPort"), "COM 001");
-    front.click("btnConnect");
-
-    EXPECT_EQ(front.statusText(),
-              "Device not connected\r\nThe device may be in use by another program, such as "
-              "the point-of-sale program.");
-    expectLoggedOut(front);
-    EXPECT_TRUE(front.device.frames().isEmpty());
-    EXPECT_EQ(front.command(74), 0);
+        EXPECT_EQ(front.statusText(), "Device not connected\r\n" + front.dataM.errMsg.*test.advice);
+        expectLoggedOut(front);
+        EXPECT_TRUE(front.device.frames().isEmpty());
+        EXPECT_EQ(front.command(74), 0);
+    }
 }
 
 TEST(Connection, AnAddressWhereNothingAnswersGetsTheSameAdviceAsAHeldDevice) {

@@ -44,6 +44,14 @@ void FrontRig::logOut() {
     click("btnConnect");
 }
 
+void FrontRig::restart() {
+    fmMain.reset();
+    dataM.link.close();
+    dataM.FDMisc1.SetOwner_HWND(nullptr);
+    dataM.open_Fiscal_record = {};
+    logIn();
+}
+
 void FrontRig::goTo(const QString& node) {
     auto* tree = form().findChild<QTreeWidget*>("tvMain");
     QTreeWidgetItem* item = tree->findItems(node, Qt::MatchExactly | Qt::MatchRecursive).value(0);

@@ -28,6 +28,8 @@ struct FrontRig : Rig, User {
     /// Connects and logs in, then clears the device's records. Throws when that fails.
     void logIn();
     void logOut();
+    /// As if the program were killed and started again: its windows go without closing, and it logs in anew.
+    void restart();
 
     /// Clicks the tree's node of this caption; returns when its page has been read.
     void goTo(const QString& node);

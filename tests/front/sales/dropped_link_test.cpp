@@ -1,6 +1,9 @@
 // The sales screen when the device hangs up or the engine dies in the middle of a receipt.
+#include "front/sales/till.h"
+#include "platform/files.h"
 #include "tests/front/sales/cashier.h"
 
+#include <QFile>
 #include <QRegularExpression>
 
 namespace vexo::test {
@@ -11,6 +14,11 @@ protected:
     QString reopened() const { return "\r\n" + dataM.errMsg.msg_ConnectedAgain; }
     sim::Money takings() { return device.state()->day.total(); }
     int receipts() { return device.state()->day.receipts.count; }
+    /// The number that the device printed on the last document that it has ended.
+    int lastDocumentOnPaper() const {
+        const QString paper = device.paper();
+        return paper.mid(paper.lastIndexOf("\nDOC ") + 1).section(' ', 1, 1).toInt();
+    }
 
     /// The device carries out the close, or whatever `meanwhile` makes of it, and hangs up before it
     /// answers.
@@ -99,41 +107,59 @@ TEST_F(DroppedLink, AReceiptThatARestartedDeviceHasDroppedIsNotPrintedOnto) {
 }
 
 TEST_F(DroppedLink, SaysASaleIsRecordedOnlyWhenTheDeviceHasCountedItsReceiptAndItsAmount) {
+    const front::TErrorMessages& says = dataM.errMsg;
     const QString recorded =
         "The device has closed the last receipt. That sale is recorded; do not enter it again.";
-    const QString onAnotherDevice =
-        QString(
-            "This is not the device that opened the receipt, so nobody can tell here whether that one "
-            "recorded this sale. Check the last receipt of the device with the serial number %1: if the sale is "
-            "not on it, press Pay to sell it again here; if it is, delete the rows.")
-            .arg(device.parameter("IDnumber"));
+    const QString serialNumber = device.parameter("IDnumber");
     const auto restart = [](sim::DeviceState& state) { state.receipt.reset(); };
+    const auto sellAnother = [](sim::Simulator& device) { device.sell("Bread", "3.00"); };
+    const auto runZReport = [](sim::Simulator& device) { device.closeDay(); };
     struct Case {
         const char* device;
         std::function<void(sim::DeviceState&)> meanwhile;
-        /// What another program sells on the device afterwards.
-        QString otherSale;
-        QString verdict;
+        /// What another program does on the device afterwards.
+        std::function<void(sim::Simulator&)> otherProgram;
+        /// From the number printed on the receipt and the number of the Z report that ends its day.
+        std::function<QString(int document, int zReport)> verdict;
     };
     const Case cases[] = {
-        {"closed the receipt", {}, {}, recorded},
-        {"restarted without it", restart, {}, dataM.errMsg.msgSaleNotRecorded},
-        {"restarted without it and sold another's", restart, "3.00", dataM.errMsg.msgSaleRecordUnknown},
-        {"was replaced", putSpareInPlace, {}, onAnotherDevice},
+        {"closed the receipt", {}, {}, [&](int, int) { return recorded; }},
+        {"restarted without it", restart, {}, [&](int, int) { return says.msgSaleNotRecorded; }},
+        {"restarted without it and sold another's", restart, sellAnother,
+         [&](int document, int) { return says.msgSaleRecordUnknownOnReceipt.arg(document); }},
+        {"closed the receipt and sold another's",
+         {},
+         sellAnother,
+         [&](int document, int) { return says.msgSaleRecordUnknownOnReceipt.arg(document); }},
+        {"closed the receipt and ran a Z report",
+         {},
+         runZReport,
+         [&](int document, int zReport) {
+             return says.msgSaleRecordUnknownBeforeZ.arg(document).arg(zReport);
+         }},
+        {"was replaced",
+         putSpareInPlace,
+         {},
+         [&](int document, int) {
+             return says.msgSaleOnAnotherDeviceReceipt.arg(serialNumber).arg(document);
+         }},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.device);
         ringUp(tea);
         ringUp(cheese);
         enter("btn_SubtotalPerc", "-10");
+        // The device prints the number at the foot, so the receipt gets the one after the last document.
+        const int ours = lastDocumentOnPaper() + 1;
+        const int zReport = device.state()->currentZNumber();
         payAndLoseTheClose(test.meanwhile);
-        if (!test.otherSale.isEmpty())
-            device.sell("Bread", test.otherSale);
+        if (test.otherProgram)
+            test.otherProgram(device);
         const int before = receipts();
 
         click("bbtn_Pay");
-        EXPECT_EQ(takeMessages(), QStringList{test.verdict});
-        if (test.verdict == recorded) {
+        EXPECT_EQ(takeMessages(), QStringList{test.verdict(ours, zReport)});
+        if (test.verdict(0, 0) == recorded) {
             EXPECT_EQ(rows(), 0);
             click("bbtn_Pay");
             EXPECT_EQ(receipts(), before);
@@ -146,6 +172,43 @@ TEST_F(DroppedLink, SaysASaleIsRecordedOnlyWhenTheDeviceHasCountedItsReceiptAndI
             EXPECT_EQ(receipts(), before + 1);
             EXPECT_EQ(printedTotal(), "11.25");
         }
+    }
+}
+
+TEST_F(DroppedLink, TellsADeviceWithoutASerialNumberByItsFiscalMemoryNumber) {
+    device.setParameter("IDnumber", "");
+    logOut();
+    logIn();
+    openScreen();
+    const QString memoryNumber = device.parameter("FMnumber");
+    const auto replace = [](sim::DeviceState& state) {
+        putSpareInPlace(state);
+        state.parameters.set("IDnumber", "");
+    };
+    struct Case {
+        const char* device;
+        std::function<void(sim::DeviceState&)> meanwhile;
+        /// From the number printed on the receipt.
+        std::function<QString(int document)> verdict;
+    };
+    const Case cases[] = {
+        {"closed the receipt",
+         {},
+         [](int) {
+             return "The device has closed the last receipt. That sale is recorded; do not enter it again.";
+         }},
+        {"was replaced", replace,
+         [&](int document) {
+             return dataM.errMsg.msgSaleOnAnotherDeviceReceipt.arg(memoryNumber).arg(document);
+         }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.device);
+        ringUp(tea);
+        const int ours = lastDocumentOnPaper() + 1;
+        payAndLoseTheClose(test.meanwhile);
+        click("bbtn_Pay");
+        EXPECT_EQ(takeMessages(), QStringList{test.verdict(ours)});
     }
 }
 
@@ -198,24 +261,28 @@ TEST_F(DroppedLink, KeepsTheScreenOpenForASaleThatTheDeviceHasNotConfirmedUntilT
     struct Case {
         const char* device;
         std::function<void(sim::DeviceState&)> meanwhile;
-        QString judgement;
+        /// From the number printed on the receipt.
+        std::function<QString(int document)> judgement;
     };
     const Case cases[] = {
         {"restarted without it", [](sim::DeviceState& state) { state.receipt.reset(); },
-         dataM.errMsg.msgSaleNotRecorded},
+         [this](int) { return dataM.errMsg.msgSaleNotRecorded; }},
         {"was replaced", putSpareInPlace,
-         dataM.errMsg.msgSaleOnAnotherDevice.arg(device.parameter("IDnumber"))},
+         [this, serialNumber = device.parameter("IDnumber")](int document) {
+             return dataM.errMsg.msgSaleOnAnotherDeviceReceipt.arg(serialNumber).arg(document);
+         }},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.device);
         ringUp(tea);
         ringUp(cheese);
+        const int ours = lastDocumentOnPaper() + 1;
         payAndLoseTheClose(test.meanwhile);
         EXPECT_FALSE(leaves());
         EXPECT_EQ(takeMessages(), QStringList{dataM.errMsg.msgLeaveInDoubt});
 
         click("bbtn_Pay");
-        EXPECT_EQ(takeMessages(), QStringList{test.judgement});
+        EXPECT_EQ(takeMessages(), QStringList{test.judgement(ours)});
         answers = {false, true};
         EXPECT_FALSE(leaves());
         EXPECT_EQ(total(), "12.50");
@@ -226,17 +293,120 @@ TEST_F(DroppedLink, KeepsTheScreenOpenForASaleThatTheDeviceHasNotConfirmedUntilT
     }
 }
 
+TEST_F(DroppedLink, KeepsASaleInDoubtForTheScreenOpenedAgainAndForARestartedFront) {
+    const QString kept = front::Till::keptSaleFile();
+    const QString recorded =
+        "The device has closed the last receipt. That sale is recorded; do not enter it again.";
+    struct Case {
+        const char* close;
+        /// The device closes the receipt; else it keeps it open and paid.
+        bool carriedOut;
+        sim::Fault fault;
+        /// The link sends the frame again after a damaged answer, and opens the connection again after a
+        /// drop.
+        int frames;
+        bool killed;
+    };
+    const Case cases[] = {
+        {"timed out", true, sim::Fault::Damaged, 2, false},
+        {"timed out", true, sim::Fault::Damaged, 2, true},
+        {"met a drop before the device took it", false, sim::Fault::HangUpAfter, 1, false},
+        {"met a drop before the device took it", false, sim::Fault::HangUpAfter, 1, true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(std::string(test.close) + (test.killed ? ", the front killed" : ", the screen left"));
+        ringUp(tea);
+        ringUp(cheese);
+        const int before = receipts();
+        QByteArray keptWhenSent;
+        device.next(56).answer([&](const sim::Request&, sim::DeviceState&) {
+            keptWhenSent = readFile(kept).value_or(QByteArray());
+            return test.carriedOut ? std::optional<QString>() : std::optional<QString>("0\t");
+        });
+        device.next(56).times(test.frames).fail(test.fault);
+        click("bbtn_Pay");
+        EXPECT_EQ(takeMessages().size(), 1);
+        EXPECT_EQ(text("ed_PaySum"), "0.00");
+        EXPECT_FALSE(keptWhenSent.isEmpty());
+
+        if (test.killed) {
+            restart();
+            // The front died while the close was on its way, so only what was kept before it went out is
+            // left.
+            ASSERT_TRUE(replaceFile(kept, keptWhenSent));
+        } else {
+            answers = {false, true};
+            EXPECT_FALSE(leaves());
+            EXPECT_TRUE(leaves());
+            EXPECT_EQ(takeMessages(), QStringList(2, dataM.errMsg.msgLeaveInDoubt));
+        }
+        openScreen();
+        EXPECT_EQ(rows(), 2);
+        EXPECT_EQ(total() + ' ' + text("ed_PaySum"), "12.50 0.00");
+        EXPECT_FALSE(isEnabled("bbtnCashInOut"));
+
+        click("bbtn_Pay");
+        EXPECT_EQ(takeMessages(), test.carriedOut ? QStringList{recorded} : QStringList());
+        EXPECT_EQ(rows(), 0);
+        EXPECT_EQ(receipts(), before + 1);
+        EXPECT_FALSE(QFile::exists(kept));
+        EXPECT_TRUE(leaves());
+        openScreen();
+        EXPECT_EQ(rows(), 0);
+    }
+    EXPECT_EQ(takings(), 4 * 1250);
+}
+
+TEST_F(DroppedLink, LetsTheCashierLeaveAndCancelLaterWhileTheReceiptsStateCantBeRead) {
+    struct Case {
+        const char* answer;
+        std::function<void(sim::Simulator&)> spoil;
+    };
+    const Case cases[] = {
+        {"lost", [](sim::Simulator& device) { device.every(76).fail(sim::Fault::Damaged); }},
+        {"garbled", [](sim::Simulator& device) { device.every(76).answer("0\t1\t3\t1\t1\t2\tabc\tabc\t"); }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.answer);
+        ringUp(tea);
+        ringUp(cheese);
+        pay("Cash", "1");
+        test.spoil(device);
+        click("bbtn_Pay");
+        EXPECT_EQ(takeMessages().size(), 1);
+        click("bbtn_CancelSale");
+        const QStringList cancelled = takeMessages();
+        EXPECT_TRUE(cancelled.last().endsWith("\r\n" + dataM.errMsg.msgCancelPaidUnread))
+            << cancelled.join('|');
+        answers = {true};
+        ASSERT_TRUE(leaves());
+        EXPECT_EQ(takeMessages(), QStringList{dataM.errMsg.msgLeaveInDoubt});
+
+        device.clearRules();
+        openScreen();
+        EXPECT_EQ(total() + ' ' + text("ed_PaySum"), "12.50 11.50");
+        click("bbtn_Pay");
+        EXPECT_EQ(takeMessages(), QStringList());
+        EXPECT_EQ(rows(), 0);
+        EXPECT_EQ(device.texts(53).last(2), (QStringList{"0\t11.5\t", "0\t0.00\t"}));
+    }
+    EXPECT_EQ(takings(), 2 * 1250);
+}
+
 TEST_F(DroppedLink, LetsTheCashierOutToReconnectWhenTheEngineIsGone) {
     ringUp(tea);
     click("btn_Subtotal");
     bus.killEngine();
     click("bbtn_Pay");
     EXPECT_EQ(takeMessages().size(), 1);
+    answers = {true};
     ASSERT_TRUE(leaves());
+    EXPECT_EQ(takeMessages(), QStringList{dataM.errMsg.msgLeaveInDoubt});
 
     logOut();
     logIn();
     openScreen();
+    EXPECT_EQ(rows(), 2);
     click("bbtn_CancelSale");
     EXPECT_EQ(sent(), (QStringList{"76:", "60:"}));
 }

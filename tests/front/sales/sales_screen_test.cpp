@@ -36,7 +36,10 @@ TEST_F(SalesScreen, AnArticleComesFromTheDeviceWithItsGroupAndUnit) {
     EXPECT_TRUE(hasFocus("ed_PLU"));
     EXPECT_EQ(rows(), 2);
 
+    answers = {false, true};
+    EXPECT_FALSE(leaves());
     ASSERT_TRUE(leaves());
+    EXPECT_EQ(takeMessages().last(2), QStringList(2, dataM.errMsg.msgClearRowsOnNoDevice));
     openScreen();
     EXPECT_EQ(rows(), 0);
     EXPECT_EQ(total(), "0.00");

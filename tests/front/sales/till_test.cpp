@@ -1,4 +1,9 @@
+#include "front/sales/till.h"
+#include "platform/files.h"
 #include "tests/front/sales/cashier.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace vexo::test {
 namespace {
@@ -93,6 +98,7 @@ TEST_F(Till, TakesPaymentInPartsAndInSeveralTypes) {
     EXPECT_EQ(total() + ' ' + text("ed_PaySum"), "12.50 7.50");
     EXPECT_FALSE(isEnabled("bbtnCashInOut"));
     EXPECT_FALSE(leaves());
+    EXPECT_EQ(takeMessages(), QStringList{dataM.errMsg.msgLeaveOpenReceipt});
 
     pay("Voucher", "some");
     EXPECT_EQ(takeMessages(), QStringList{"'some' is not a valid number"});
@@ -240,6 +246,7 @@ TEST_F(Till, FindsOutWhetherAVoidWhoseAnswerWasLostWasDone) {
     loseAnswerTo(58);
     voidRow(0);
     EXPECT_EQ(rows(), 3);
+    EXPECT_TRUE(boxes.last().text.endsWith("\r\n" + dataM.errMsg.msgVoidInDoubt));
     click("bbtn_Pay");
     EXPECT_EQ(takeMessages().value(2), "The device has voided the row. Check the total before you go on.");
     EXPECT_EQ(rows(), 2);
@@ -265,11 +272,10 @@ TEST_F(Till, KeepsTheRowsOfAReceiptThatTheDeviceLostWithAVoidInDoubt) {
 
         click(button);
         EXPECT_EQ(takeMessages(), QStringList{dataM.errMsg.msgSaleNotRecorded});
-        EXPECT_EQ(rows(), 3);
-        EXPECT_EQ(total(), "12.50");
-        sent();
-        voidRow(0);
-        EXPECT_EQ(sent(), QStringList());
+        // The row whose void was asked for is not sold again.
+        EXPECT_EQ(rows(), 2);
+        EXPECT_EQ(shown(0, Column::Name), "Cheese");
+        EXPECT_EQ(total(), "9.00");
         click("bbtn_Pay");
         EXPECT_EQ(printedTotal(), "9.00");
     }
@@ -396,6 +402,22 @@ TEST_F(Till, KeepsARowAddedWhileTheDeviceHeldAPaidReceiptThatItThenCloses) {
     click("bbtn_Pay");
     EXPECT_EQ(printedTotal(), "9.00");
     EXPECT_EQ(takings(), 350 + 900);
+}
+
+TEST_F(Till, SendsNoChangeThatCouldNotBeKeptInDoubt) {
+    // A file stands where the folder of the kept sale belongs.
+    const QString folder = QFileInfo(front::Till::keptSaleFile()).path();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(folder).path()));
+    ASSERT_TRUE(replaceFile(folder, "in the way"));
+    ringUp(tea);
+    click("bbtn_Pay");
+    EXPECT_TRUE(takeMessages().value(0).contains("The sale can't be kept while the device is asked"));
+    EXPECT_EQ(sent(), QStringList());
+
+    ASSERT_TRUE(QFile::remove(folder));
+    click("bbtn_Pay");
+    EXPECT_EQ(takings(), 350);
+    EXPECT_FALSE(QFile::exists(front::Till::keptSaleFile()));
 }
 
 TEST_F(Till, PutsCashInAndTakesItOut) {
