@@ -58,6 +58,11 @@ struct TErrorMessages {
         "The device has not confirmed that it recorded this sale. Leave the screen and drop the sale?";
     QString msgClearRowsOnNoDevice =
         "The device has no open receipt with these rows. Clear them from the screen?";
+    // With the count of documents, then the two ends of the range.
+    QString msgJournalReadIncomplete =
+        "Incomplete read of %2 to %3: only the first %1 document(s) were read whole.";
+    QString msgJournalPrintIncomplete =
+        "Incomplete print of %2 to %3: only the first %1 document(s) were printed.";
 };
 
 } // namespace vexo::front

@@ -193,6 +193,8 @@ QList<Translatable> messagesOf(TErrorMessages& errMsg) {
         {"msgLeaveInDoubt", &errMsg.msgLeaveInDoubt},
         {"msgDropUnconfirmedSale", &errMsg.msgDropUnconfirmedSale},
         {"msgClearRowsOnNoDevice", &errMsg.msgClearRowsOnNoDevice},
+        {"msgJournalReadIncomplete", &errMsg.msgJournalReadIncomplete},
+        {"msgJournalPrintIncomplete", &errMsg.msgJournalPrintIncomplete},
     };
     QList<Translatable> messages;
     for (const Message& message : table)
