@@ -63,6 +63,7 @@ struct TErrorMessages {
         "Incomplete read of %2 to %3: only the first %1 document(s) were read whole.";
     QString msgJournalPrintIncomplete =
         "Incomplete print of %2 to %3: only the first %1 document(s) were printed.";
+    QString msgReportTooShort = "The report is too short to hold a digest";
 };
 
 } // namespace vexo::front

@@ -195,6 +195,7 @@ QList<Translatable> messagesOf(TErrorMessages& errMsg) {
         {"msgClearRowsOnNoDevice", &errMsg.msgClearRowsOnNoDevice},
         {"msgJournalReadIncomplete", &errMsg.msgJournalReadIncomplete},
         {"msgJournalPrintIncomplete", &errMsg.msgJournalPrintIncomplete},
+        {"msgReportTooShort", &errMsg.msgReportTooShort},
     };
     QList<Translatable> messages;
     for (const Message& message : table)
