@@ -196,6 +196,8 @@ QList<Translatable> messagesOf(TErrorMessages& errMsg) {
         {"msgJournalReadIncomplete", &errMsg.msgJournalReadIncomplete},
         {"msgJournalPrintIncomplete", &errMsg.msgJournalPrintIncomplete},
         {"msgReportTooShort", &errMsg.msgReportTooShort},
+        {"msgHeaderLineCut", &errMsg.msgHeaderLineCut},
+        {"msgHeaderLineWide", &errMsg.msgHeaderLineWide},
     };
     QList<Translatable> messages;
     for (const Message& message : table)
