@@ -83,6 +83,16 @@ struct TErrorMessages {
     QString msgLeaveOpenReceipt =
         "The device has this receipt open. Press Pay to sell it or Cancel sale to cancel it before you leave "
         "the screen.";
+    // With the count of documents, then the two ends of the range.
+    QString msgJournalReadIncomplete =
+        "Incomplete read of %2 to %3: only the first %1 document(s) were read whole.";
+    QString msgJournalPrintIncomplete =
+        "Incomplete print of %2 to %3: only the first %1 document(s) were printed.";
+    QString msgReportTooShort = "The report is too short to hold a digest";
+    // With the number of the row, then its length and the length sent.
+    QString msgHeaderLineCut = "Row %1 has %2 characters: only the first %3 are sent.";
+    // With the number of the row, then the paper's columns.
+    QString msgHeaderLineWide = "Row %1 is longer than the paper, which has %2 columns.";
 };
 
 } // namespace vexo::front

@@ -199,6 +199,11 @@ QList<Translatable> messagesOf(TErrorMessages& errMsg) {
         {"msgVoidInDoubt", &errMsg.msgVoidInDoubt},
         {"msgCancelPaidUnread", &errMsg.msgCancelPaidUnread},
         {"msgLeaveOpenReceipt", &errMsg.msgLeaveOpenReceipt},
+        {"msgJournalReadIncomplete", &errMsg.msgJournalReadIncomplete},
+        {"msgJournalPrintIncomplete", &errMsg.msgJournalPrintIncomplete},
+        {"msgReportTooShort", &errMsg.msgReportTooShort},
+        {"msgHeaderLineCut", &errMsg.msgHeaderLineCut},
+        {"msgHeaderLineWide", &errMsg.msgHeaderLineWide},
     };
     QList<Translatable> messages;
     for (const Message& message : table)

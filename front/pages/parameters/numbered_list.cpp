@@ -29,7 +29,9 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
                           const QModelIndex& index) const override {
         EditOptions options = options_;
-        options.maxLength = std::max(options.maxLength, static_cast<int>(index.data().toString().size()));
+        // 0 sets no limit, which a text of the device must not bring in.
+        if (options.maxLength > 0)
+            options.maxLength = std::max(options.maxLength, static_cast<int>(index.data().toString().size()));
         QLineEdit* edit = makeEdit({}, options);
         edit->setParent(parent);
         edit->setMaximumWidth(QWIDGETSIZE_MAX);

@@ -119,7 +119,8 @@ void DailyClosurePage::showTotals(const Answer& answer) {
             continue;
         label->setText(sum);
         total += toDecimal(sum);
-        lbTotalFM_->setText(total.toString());
+        // Its shortest form would be "0" beside sums of "0.00".
+        lbTotalFM_->setText(total == Decimal() ? noAmount : total.toString());
     }
 }
 

@@ -120,10 +120,10 @@ void FiscalMemoryPage::readReport(Sheet& sheet) {
     sheet.rangeRead = sheet.rangeInName();
     while (actions.keepGoing()) {
         const Answer line = link.execute(sheet.command, {nextLine, {}, {}});
-        // Only the device's own end makes the report whole. One that a lost link or Stop cut short is
-        // shown, but never saved as if it were the fiscal memory's report.
+        // Only the device's own end makes the report whole, and it is no failure. A report that a lost link
+        // or Stop cut short is shown, but never saved as if it were the fiscal memory's report.
         if (line.code == err::deviceNoMoreData) {
-            link.showStatus(line.message);
+            link.showStatus({});
             sheet.whole = true;
         }
         if (!line)

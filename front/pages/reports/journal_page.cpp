@@ -5,6 +5,7 @@
 #include "front/pages/reports/journal_range.h"
 #include "front/pages/reports/report_files.h"
 #include "front/pages/reports/rtf.h"
+#include "front/pages/transfers/event_switches.h"
 #include "front/widgets/gauge.h"
 
 #include <QPlainTextEdit>
@@ -17,8 +18,11 @@ struct JournalPage::Operation {
     int (Engine::*byDate)(int& documents);
     int (Engine::*byNumber)(int& documents);
     QString countCaption;
-    /// The engine reports success when Stop falls inside the last document, which is then cut short.
-    bool stopsInsideDocument = false;
+    /// With %1 for the count, %2 and %3 for the range.
+    QString incomplete;
+    /// A read gets the documents' lines, and its member reports success when Stop falls inside the last
+    /// document, which is then cut short.
+    bool reads = false;
 };
 
 JournalPage::JournalPage(const PageContext& context)
@@ -63,45 +67,62 @@ void JournalPage::setKLdocType() {
 
 void JournalPage::read() {
     documents_.clear();
-    documentsFileName_ = range_->fileNameEnding();
     // The other form's page must not get the lines, so each listens only for as long as it reads.
     const QObject listener;
     connect(&link, &DeviceLink::journalLine, &listener,
             [this](const QString& line) { documents_.append(line); });
-    run({.byDate = &Engine::get_Documents_ByDateRange,
-         .byNumber = &Engine::get_Documents_ByNumbersRange,
-         .countCaption = "Received documents count: ",
-         .stopsInsideDocument = true});
+    read_ = run({.byDate = &Engine::get_Documents_ByDateRange,
+                 .byNumber = &Engine::get_Documents_ByNumbersRange,
+                 .countCaption = "Received documents count: ",
+                 .incomplete = errMsg.msgJournalReadIncomplete,
+                 .reads = true});
     btn_SaveKL_JE_->setAvailable(!documents_.isEmpty());
 }
 
 void JournalPage::print() {
     run({.byDate = &Engine::print_Documents_ByDateRange,
          .byNumber = &Engine::print_Documents_ByNumbersRange,
-         .countCaption = "Printed documents count: "});
+         .countCaption = "Printed documents count: ",
+         .incomplete = errMsg.msgJournalPrintIncomplete});
 }
 
-void JournalPage::run(const Operation& operation) {
+JournalPage::Run JournalPage::run(const Operation& operation) {
+    Run done{.range = range_->chosen(), .incomplete = operation.incomplete};
     if (!range_->check())
-        return;
+        return done;
     int count = 0;
     bbtnStopKLdate_->setAvailable(true);
     const Answer outcome = link.call([&] {
         range_->applyTo(link.CSFP_ROU);
         const auto member = range_->isByNumber() ? operation.byNumber : operation.byDate;
-        const int code = std::invoke(member, link.CSFP_ROU, count);
-        const bool cutShort = code == 0 && operation.stopsInsideDocument && actions.isStopRequested();
+        const auto transfer = [&] { return std::invoke(member, link.CSFP_ROU, count); };
+        const int code = operation.reads ? withoutFrameEvents(link.CSFP_ROU, transfer) : transfer();
+        const bool cutShort = code == 0 && operation.reads && actions.isStopRequested();
         return cutShort ? err::cancelledByUser : code;
     });
     bbtnStopKLdate_->setAvailable(false);
     documents_.flush();
     link.showStatus(operation.countCaption + QString::number(count));
-    if (!outcome)
-        showMessage(outcome.message);
+    if (outcome)
+        return done;
+    // What a run did before it stopped is kept, but never passes for the whole range.
+    if (count > 0 || (operation.reads && !documents_.isEmpty()))
+        done.wholeDocuments = count;
+    const QString missing = done.whatIsMissing();
+    showMessage(missing.isEmpty() ? outcome.message : outcome.message + "\r\n" + missing);
+    return done;
+}
+
+QString JournalPage::Run::whatIsMissing() const {
+    return wholeDocuments ? incomplete.arg(*wholeDocuments).arg(range.first, range.last) : QString();
 }
 
 void JournalPage::save() {
-    saveReport(dataM, window(), documentsFileName_, toRtf(documents_.lines()));
+    QStringList lines = documents_.lines();
+    const QString remark = read_.whatIsMissing();
+    if (!remark.isEmpty())
+        lines.prepend(remark);
+    saveReport(dataM, window(), read_.range.fileNameEnding(read_.wholeDocuments), toRtf(lines), remark);
 }
 
 } // namespace vexo::front

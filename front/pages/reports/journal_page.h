@@ -2,11 +2,10 @@
 #pragma once
 
 #include "front/pages/page.h"
+#include "front/pages/reports/journal_range.h"
 #include "front/pages/reports/transcript.h"
 
 namespace vexo::front {
-
-class JournalRange;
 
 class JournalPage : public Page {
 public:
@@ -17,18 +16,27 @@ public:
 
 private:
     struct Operation;
+    /// What a read or a print was given, and how far it got when it stopped before the end.
+    struct Run {
+        ChosenRange range;
+        QString incomplete;
+        std::optional<int> wholeDocuments;
+
+        /// Empty for a run that did all or nothing.
+        QString whatIsMissing() const;
+    };
 
     void readLastZrep();
     void setKLdocType();
     void read();
     void print();
-    void run(const Operation& operation);
+    Run run(const Operation& operation);
     void save();
 
     JournalRange* range_;
     Transcript documents_{"redEJ"};
-    /// Named after the range that was read, not after what the edits hold by the time it is saved.
-    QString documentsFileName_;
+    /// Saved under the range that was read, not under what the edits hold by the time it is saved.
+    Run read_;
     Button* bbtnStopKLdate_;
     Button* btn_SaveKL_JE_;
 };

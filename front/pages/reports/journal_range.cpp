@@ -16,6 +16,8 @@ using client::TDocumentTypes;
 
 struct DocumentKind {
     const char* caption;
+    /// In the names of files, which no language file changes.
+    const char* inName;
     /// Where the currency-exchange form has another.
     const char* exchangeCaption = nullptr;
     TDocumentTypes type;
@@ -26,26 +28,44 @@ struct DocumentKind {
 namespace {
 
 constexpr DocumentKind documentKinds[] = {
-    {.caption = "All documents", .type = TDocumentTypes::ejdt_All, .byNumbers = true},
+    {.caption = "All documents", .inName = "All", .type = TDocumentTypes::ejdt_All, .byNumbers = true},
     {.caption = "Fiscal receipts",
+     .inName = "FiscalReceipts",
      .exchangeCaption = "Currency \"buy\" receipts",
      .type = TDocumentTypes::ejdt_FiscalReceipts,
      .byNumbers = true,
      .byZReports = true},
-    {.caption = "Z reports", .type = TDocumentTypes::ejdt_DailyZReports, .byZReports = true},
+    {.caption = "Z reports",
+     .inName = "DailyZReports",
+     .type = TDocumentTypes::ejdt_DailyZReports,
+     .byZReports = true},
     {.caption = "Invoice receipts",
+     .inName = "InvoiceReceipts",
      .exchangeCaption = "Currency \"sell\" receipts",
      .type = TDocumentTypes::ejdt_InvoiceReceipts,
      .byNumbers = true},
-    {.caption = "Non fiscal receipts", .type = TDocumentTypes::ejdt_NonFiscalReceipts, .byNumbers = true},
+    {.caption = "Non fiscal receipts",
+     .inName = "NonFiscalReceipts",
+     .type = TDocumentTypes::ejdt_NonFiscalReceipts,
+     .byNumbers = true},
     {.caption = "Full EJ content per Z report",
+     .inName = "FullEJContent",
      .type = TDocumentTypes::ejdt_FullEJContent,
      .byZReports = true},
-    {.caption = "LOG file(s)", .type = TDocumentTypes::ejdt_LogFile, .byZReports = true},
-    {.caption = "CashIn/CashOut receipts", .type = TDocumentTypes::ejdt_CashInOutReceipts, .byNumbers = true},
-    {.caption = "Currency buying receipts", .type = TDocumentTypes::ejdt_CurrencyBuying, .byNumbers = true},
-    {.caption = "Currency selling receipts", .type = TDocumentTypes::ejdt_CurrencySelling, .byNumbers = true},
-    {.caption = "JE files", .type = TDocumentTypes::ejdt_JEFile, .byZReports = true},
+    {.caption = "LOG file(s)", .inName = "LogFile", .type = TDocumentTypes::ejdt_LogFile, .byZReports = true},
+    {.caption = "CashIn/CashOut receipts",
+     .inName = "CashInOutReceipts",
+     .type = TDocumentTypes::ejdt_CashInOutReceipts,
+     .byNumbers = true},
+    {.caption = "Currency buying receipts",
+     .inName = "CurrencyBuying",
+     .type = TDocumentTypes::ejdt_CurrencyBuying,
+     .byNumbers = true},
+    {.caption = "Currency selling receipts",
+     .inName = "CurrencySelling",
+     .type = TDocumentTypes::ejdt_CurrencySelling,
+     .byNumbers = true},
+    {.caption = "JE files", .inName = "JEFile", .type = TDocumentTypes::ejdt_JEFile, .byZReports = true},
 };
 
 QStringList kindCaptions(Profile profile) {
@@ -172,14 +192,29 @@ void JournalRange::setVarsByNumbers(client::TCFD_VEXO& engine) const {
     }
 }
 
-QString JournalRange::fileNameEnding() const {
-    if (documentType() == TDocumentTypes::ejdt_JEFile)
-        return ".je";
-    if (!isByNumber())
-        return periodInName(start(), end()) + ".rtf";
-    if (kind().byNumbers || profile_ == Profile::CurrencyExchange)
-        return numbersInName(edKLfromNo_->text(), edKLtoNo_->text()) + ".rtf";
-    return zNumbersInName(edFromZrep_->text(), edToZrep_->text()) + ".rtf";
+ChosenRange JournalRange::chosen() const {
+    ChosenRange range;
+    range.extension = documentType() == TDocumentTypes::ejdt_JEFile ? ".je" : ".rtf";
+    range.inName = QString('_') + kind().inName;
+    if (!isByNumber()) {
+        range.first = deviceMoment(start());
+        range.last = deviceMoment(end());
+        range.inName += periodInName(start(), end(), TimeInName::WithSeconds);
+    } else if (kind().byNumbers || profile_ == Profile::CurrencyExchange) {
+        range.first = edKLfromNo_->text();
+        range.last = edKLtoNo_->text();
+        range.inName += numbersInName(range.first, range.last);
+    } else {
+        range.first = edFromZrep_->text();
+        range.last = edToZrep_->text();
+        range.inName += zNumbersInName(range.first, range.last);
+    }
+    return range;
+}
+
+QString ChosenRange::fileNameEnding(std::optional<int> wholeDocuments) const {
+    const QString cut = wholeDocuments ? "_incomplete_first_" + QString::number(*wholeDocuments) : QString();
+    return inName + cut + extension;
 }
 
 } // namespace vexo::front

@@ -4,6 +4,8 @@
 #include "front/link/device_link.h"
 #include "front/widgets/layouts.h"
 
+#include <optional>
+
 class QCheckBox;
 class QComboBox;
 class QDateTime;
@@ -14,6 +16,20 @@ namespace vexo::front {
 
 struct DocumentKind;
 struct TErrorMessages;
+
+/// A range as it was when a read or a print began, for the name of its file and for what is said of it.
+struct ChosenRange {
+    /// "1" and "80", or "05-03-24 09:30:00" and "06-03-24 18:00:00".
+    QString first;
+    QString last;
+    /// The type and the range: "_All_fromNo_1_toNo_80".
+    QString inName;
+    QString extension;
+
+    /// What follows the fiscal-memory number in the name of a file with the documents read. That of a read
+    /// that stopped says how many documents it holds whole.
+    QString fileNameEnding(std::optional<int> wholeDocuments = {}) const;
+};
 
 class JournalRange : public QWidget {
 public:
@@ -30,8 +46,7 @@ public:
     bool check() const;
     /// Gives the engine the type and the range, which has passed `check`.
     void applyTo(client::TCFD_VEXO& engine) const;
-    /// What follows the fiscal-memory number in the name of a file with these documents.
-    QString fileNameEnding() const;
+    ChosenRange chosen() const;
 
 private:
     Group* makePeriod();

@@ -40,19 +40,22 @@ std::optional<QString> chooseReportFile(TdataM& dataM, QWidget* owner, const QSt
     return TFDMisc::checkForPathDelimiter(*folder) + name;
 }
 
-void writeReportFile(const TdataM& dataM, QWidget* owner, const QString& path, const QByteArray& contents) {
+void writeReportFile(const TdataM& dataM, QWidget* owner, const QString& path, const QByteArray& contents,
+                     const QString& remark) {
     if (const WriteResult written = replaceFile(path, contents); !written)
         throw Error(written.error);
-    showInfo(owner, dataM.errMsg.msgExportOK + ' ' + path);
+    const QString done = dataM.errMsg.msgExportOK + ' ' + path;
+    showInfo(owner, remark.isEmpty() ? done : done + "\r\n" + remark);
 }
 
-void saveReport(TdataM& dataM, QWidget* owner, const QString& nameEnding, const QByteArray& contents) {
+void saveReport(TdataM& dataM, QWidget* owner, const QString& nameEnding, const QByteArray& contents,
+                const QString& remark) {
     if (const std::optional<QString> path = chooseReportFile(dataM, owner, nameEnding))
-        writeReportFile(dataM, owner, *path, contents);
+        writeReportFile(dataM, owner, *path, contents, remark);
 }
 
-QString periodInName(const QDateTime& start, const QDateTime& end) {
-    const QString format = "ddMMyy_HHmm";
+QString periodInName(const QDateTime& start, const QDateTime& end, TimeInName time) {
+    const QString format = time == TimeInName::WithSeconds ? "ddMMyy_HHmmss" : "ddMMyy_HHmm";
     return rangeInName("DT", start.toString(format), end.toString(format));
 }
 

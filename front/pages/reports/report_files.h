@@ -15,14 +15,19 @@ class TdataM;
 /// user cancels. Throws `InputError` when there is no number or the name would lead out of the folder.
 std::optional<QString> chooseReportFile(TdataM& dataM, QWidget* owner, const QString& nameEnding);
 
-/// Replaces the file and tells the user so. Throws `Error` when it can't be written.
-void writeReportFile(const TdataM& dataM, QWidget* owner, const QString& path, const QByteArray& contents);
+/// Replaces the file and tells the user so, and what the remark says of it. Throws `Error` when it can't be
+/// written.
+void writeReportFile(const TdataM& dataM, QWidget* owner, const QString& path, const QByteArray& contents,
+                     const QString& remark = {});
 
 /// Both of the above.
-void saveReport(TdataM& dataM, QWidget* owner, const QString& nameEnding, const QByteArray& contents);
+void saveReport(TdataM& dataM, QWidget* owner, const QString& nameEnding, const QByteArray& contents,
+                const QString& remark = {});
 
-/// "_fromDT_050324_0930_toDT_060324_1800"
-QString periodInName(const QDateTime& start, const QDateTime& end);
+enum class TimeInName { Minutes, WithSeconds };
+
+/// "_fromDT_050324_0930_toDT_060324_1800", or with seconds "_fromDT_050324_093015_toDT_060324_180000"
+QString periodInName(const QDateTime& start, const QDateTime& end, TimeInName time = TimeInName::Minutes);
 /// "_fromNo_1_toNo_5"
 QString numbersInName(const QString& first, const QString& last);
 /// "_fromZNo_1_toZNo_5"

@@ -22,7 +22,90 @@ void appendEscaped(QByteArray& document, char byte) {
         document.append("\\'").append(QByteArray(1, byte).toHex());
 }
 
+/// Groups that hold no text of the document.
+constexpr const char* destinations[] = {"fonttbl", "colortbl", "stylesheet", "info",
+                                        "pict",    "header",   "footer"};
+
+bool isLetter(char byte) {
+    return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z');
+}
+
+bool isDigit(char byte) {
+    return byte >= '0' && byte <= '9';
+}
+
+/// Reads the control word at `at`, just past its backslash, and its delimiter.
+QByteArrayView controlWord(QByteArrayView document, qsizetype& at) {
+    const qsizetype start = at;
+    while (at < document.size() && isLetter(document[at]))
+        ++at;
+    const QByteArrayView word = document.sliced(start, at - start);
+    if (at < document.size() && document[at] == '-')
+        ++at;
+    while (at < document.size() && isDigit(document[at]))
+        ++at;
+    if (at < document.size() && document[at] == ' ')
+        ++at;
+    return word;
+}
+
+bool opensDestination(QByteArrayView document, qsizetype at) {
+    if (document.sliced(at).startsWith("\\*"))
+        return true;
+    for (const char* destination : destinations)
+        if (document.sliced(at).startsWith(QByteArray("\\") + destination))
+            return true;
+    return false;
+}
+
+qsizetype endOfGroup(QByteArrayView document, qsizetype at) {
+    for (int depth = 0; at < document.size(); ++at) {
+        if (document[at] == '\\')
+            ++at;
+        else if (document[at] == '{')
+            ++depth;
+        else if (document[at] == '}' && --depth == 0)
+            return at + 1;
+    }
+    return at;
+}
+
 } // namespace
+
+bool isRtf(QByteArrayView contents) {
+    return contents.startsWith("{\\rtf");
+}
+
+QByteArray textOfRtf(QByteArrayView document) {
+    QByteArray text;
+    for (qsizetype at = 0; at < document.size();) {
+        const char byte = document[at];
+        if (byte == '{' && opensDestination(document, at + 1)) {
+            at = endOfGroup(document, at);
+        } else if (byte == '\\' && at + 1 < document.size()) {
+            const char next = document[++at];
+            if (next == '\'' && at + 2 < document.size()) {
+                text.append(QByteArray::fromHex(document.sliced(at + 1, 2).toByteArray()).left(1));
+                at += 3;
+            } else if (isLetter(next)) {
+                const QByteArrayView word = controlWord(document, at);
+                if (word == "par" || word == "line")
+                    text.append('\n');
+                else if (word == "tab")
+                    text.append('\t');
+            } else {
+                if (next == '\\' || next == '{' || next == '}')
+                    text.append(next);
+                ++at;
+            }
+        } else {
+            if (byte != '{' && byte != '}' && byte != '\r' && byte != '\n')
+                text.append(byte);
+            ++at;
+        }
+    }
+    return text;
+}
 
 QByteArray toRtf(const QStringList& lines) {
     QByteArray document = opening;

@@ -1,6 +1,5 @@
 #include "front/pages/reports/signed_report.h"
 
-#include "front/core/errors.h"
 #include "platform/code_page.h"
 #include "platform/text.h"
 
@@ -17,10 +16,10 @@ QByteArray withFinalLineEnd(QByteArray text) {
     return text;
 }
 
-qsizetype startOfDigest(QByteArrayView text) {
+std::optional<qsizetype> startOfDigest(QByteArrayView text) {
     for (int line = 0; line < digestLineCount; ++line) {
         if (text.isEmpty())
-            throw Error("The report is too short to hold a digest");
+            return std::nullopt;
         text.truncate(text.chopped(1).lastIndexOf('\n') + 1);
     }
     return text.size();
@@ -39,10 +38,12 @@ SignedReport SignedReport::fromLines(const QStringList& lines) {
 }
 
 bool SignedReport::isValid() const {
+    if (!signedSize_)
+        return false;
     QString carried;
-    for (const QString& line : decodeText(text_.sliced(signedSize_)).split('\n'))
+    for (const QString& line : decodeText(text_.sliced(*signedSize_)).split('\n'))
         carried += withoutBlanks(line);
-    const QByteArray digest = QCryptographicHash::hash(text_.first(signedSize_), QCryptographicHash::Sha256);
+    const QByteArray digest = QCryptographicHash::hash(text_.first(*signedSize_), QCryptographicHash::Sha256);
     return carried == QLatin1String(digest.toHex().toUpper());
 }
 

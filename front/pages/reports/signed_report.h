@@ -4,14 +4,18 @@
 
 #include <QStringList>
 
+#include <optional>
+
 namespace vexo::front {
 
 class SignedReport {
 public:
-    /// The text is cut at LF only, so a CR belongs to its line. Throws `Error` for fewer than two lines.
+    /// The text is cut at LF only, so a CR belongs to its line.
     explicit SignedReport(QByteArray text);
     static SignedReport fromLines(const QStringList& lines);
 
+    /// Has the two lines of a digest, which needs two lines at least.
+    bool holdsDigest() const { return signedSize_.has_value(); }
     /// The report carries its own digest, as 64 upper-case hexadecimal digits.
     bool isValid() const;
     /// In code page 1250, every line followed by LF.
@@ -19,7 +23,7 @@ public:
 
 private:
     QByteArray text_;
-    qsizetype signedSize_;
+    std::optional<qsizetype> signedSize_;
 };
 
 } // namespace vexo::front

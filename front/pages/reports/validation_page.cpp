@@ -5,6 +5,7 @@
 #include "front/core/dialogs.h"
 #include "front/core/errors.h"
 #include "front/pages/reports/report_files.h"
+#include "front/pages/reports/rtf.h"
 #include "front/widgets/controls.h"
 #include "platform/code_page.h"
 #include "platform/files.h"
@@ -84,9 +85,9 @@ void ValidationPage::validateFromDevice() {
 }
 
 void ValidationPage::validateFromFile() {
-    // The main form saves its reports as ".rtf".
     const std::optional<QString> path = choosePath(
-        window(), {.filter = ".je (*.je);;.rtf (*.rtf)", .defaultSuffix = "je", .folder = dataM.rootDir});
+        window(),
+        {.filter = ".je (*.je);;.txt (*.txt);;.rtf (*.rtf)", .defaultSuffix = "je", .folder = dataM.rootDir});
     if (!path)
         return;
     forgetVerdict();
@@ -140,15 +141,22 @@ void ValidationPage::handle_EJChanged() {
 }
 
 SignedReport ValidationPage::getKLENfromFile(const QString& path) {
-    const std::optional<QByteArray> text = readFile(path);
-    if (!text)
+    const std::optional<QByteArray> contents = readFile(path);
+    if (!contents)
         throw Error("Can't read the file " + path);
-    shown_.memo()->setPlainText(decodeText(*text));
-    return SignedReport(*text);
+    // This page saves a report as the plain text that its digest covers, the journal page as RTF, and an
+    // older version of this page saved plain text under ".rtf": what the file holds decides.
+    const QByteArray text = isRtf(*contents) ? textOfRtf(*contents) : *contents;
+    shown_.memo()->setPlainText(decodeText(text));
+    return SignedReport(text);
 }
 
 void ValidationPage::judge(const SignedReport& report, const QString& zNumber) {
     shown_.memo()->moveCursor(QTextCursor::Start);
+    if (!report.holdsDigest()) {
+        showMessage(errMsg.msgReportTooShort);
+        return;
+    }
     if (!report.isValid()) {
         lbInvalidRep_->show();
         return;
@@ -163,7 +171,7 @@ void ValidationPage::save() {
         return;
     const QString number = QString::number(toInteger(validated_->zNumber)).rightJustified(4, '0');
     const std::optional<QString> path =
-        chooseReportFile(dataM, window(), "_Z" + number + (isCurrencyForm() ? ".je" : ".rtf"));
+        chooseReportFile(dataM, window(), "_Z" + number + (isCurrencyForm() ? ".je" : ".txt"));
     if (!path)
         return;
     try {

@@ -3,6 +3,11 @@
 #include "client/cfd_vexo.h"
 
 namespace vexo::front {
+namespace {
+
+constexpr EventSwitches duringTransfer{.sendCommand = false, .wait = false, .receiveAnswer = false};
+
+} // namespace
 
 EventSwitches EventSwitches::of(client::TCFD_VEXO& engine) {
     return {.sendCommand = engine.active_OnSendCommand(),
@@ -27,6 +32,15 @@ int EventSwitches::applyTo(client::TCFD_VEXO& engine) const {
         if (code != 0)
             return code;
     return 0;
+}
+
+int withoutFrameEvents(client::TCFD_VEXO& engine, const std::function<int()>& transfer) {
+    const EventSwitches before = EventSwitches::of(engine);
+    int code = duringTransfer.applyTo(engine);
+    if (code == 0)
+        code = transfer();
+    before.applyTo(engine);
+    return code;
 }
 
 } // namespace vexo::front

@@ -13,9 +13,6 @@ namespace {
 constexpr int zReportsItem = 1;
 constexpr int lastYearWrittenInFull = 2000;
 
-/// The events of every single frame would only slow a download down.
-constexpr EventSwitches duringDownload{.sendCommand = false, .wait = false, .receiveAnswer = false};
-
 } // namespace
 
 TaxDownloadPage::TaxDownloadPage(const PageContext& context)
@@ -100,12 +97,9 @@ int TaxDownloadPage::downloadInto(const QString& folder) {
     if (const int code = engine.set_Download_Path(folder); code != 0)
         return code;
     setRange();
-    const EventSwitches before = EventSwitches::of(engine);
-    int code = duringDownload.applyTo(engine);
-    if (code == 0)
-        code = isByZReports() ? engine.download_ANAF_ZRange() : engine.download_ANAF_DTRange();
-    before.applyTo(engine);
-    return code;
+    return withoutFrameEvents(engine, [&] {
+        return isByZReports() ? engine.download_ANAF_ZRange() : engine.download_ANAF_DTRange();
+    });
 }
 
 void TaxDownloadPage::setRange() {

@@ -35,6 +35,7 @@ TEST_P(FiscalMemoryPage, PrintsReadsAndSavesByDateAndByNumber) {
     EXPECT_EQ(device.texts(94).first(3),
               (QStringList{"0\t05-03-24\t06-03-24\t", "10\t05-03-24\t06-03-24\t", "3\t\t\t"}));
     EXPECT_EQ(text("redFMdateRep"), linesSent().join('\n'));
+    EXPECT_EQ(statusText(), "");
     saveWith("bbtnSaveFMdateRep_RTF");
     const QString rtfFile = folder + "/4000000001_fromDT_050324_0930_toDT_060324_1805.rtf";
     EXPECT_EQ(contentsOf(rtfFile), front::toRtf(linesSent()));
@@ -47,6 +48,7 @@ TEST_P(FiscalMemoryPage, PrintsReadsAndSavesByDateAndByNumber) {
     click("bbtnFMbyNumber");
     click("bbtnFMnumRep");
     EXPECT_EQ(device.texts(95).first(2), (QStringList{"1\t1\t2\t", "11\t1\t2\t"}));
+    EXPECT_EQ(statusText(), "");
     type("ledToFmNumber", "5");
     saveWith("bbtnSaveFMnumRep_RTF");
     EXPECT_EQ(contentsOf(folder + "/4000000001_fromNo_1_toNo_2.rtf"), front::toRtf(linesSent()));

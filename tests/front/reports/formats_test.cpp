@@ -1,4 +1,3 @@
-#include "front/core/errors.h"
 #include "front/pages/reports/rtf.h"
 #include "front/pages/reports/signed_report.h"
 #include "tests/support/testing.h"
@@ -14,6 +13,17 @@ TEST(Rtf, EscapesItsOwnSymbolsAndWritesLettersInCodePage1250) {
                                                            "\\par\r\n"
                                                            "\\'dear\\'e3\\'a01\\par\r\n"
                                                            "}\r\n");
+}
+
+TEST(Rtf, GivesBackTheTextOfWhatItWrote) {
+    const QStringList lines{"  {a}\\b\tc", "", "Ţară\u00A01"};
+    EXPECT_TRUE(isRtf(toRtf(lines)));
+    EXPECT_FALSE(isRtf("plain {\\rtf1 text"));
+    EXPECT_EQ(textOfRtf(toRtf(lines)), "  {a}\\b\tc\n\n\xDE"
+                                       "ar\xE3\xA0"
+                                       "1\n");
+    EXPECT_EQ(textOfRtf("{\\rtf1{\\*\\generator x;}{\\info{\\title y}}\\f0\\fs20 one\\line two\\par}"),
+              "one\ntwo\n");
 }
 
 TEST(SignedReport, IsValidOnlyWithTheUpperCaseDigestOfItsExactBytes) {
@@ -39,8 +49,11 @@ TEST(SignedReport, IsValidOnlyWithTheUpperCaseDigestOfItsExactBytes) {
     };
     for (const auto& test : cases)
         EXPECT_EQ(SignedReport(test.text).isValid(), test.valid) << test.what;
-    EXPECT_THROW(SignedReport{"one line\n"}, Error);
-    EXPECT_THROW(SignedReport{""}, Error);
+    for (const QByteArray text : {"one line\n", ""}) {
+        EXPECT_FALSE(SignedReport(text).holdsDigest());
+        EXPECT_FALSE(SignedReport(text).isValid());
+    }
+    EXPECT_TRUE(SignedReport(body + digest).holdsDigest());
 }
 
 } // namespace

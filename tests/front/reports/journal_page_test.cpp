@@ -15,6 +15,19 @@ struct JournalRig : ReportsRig {
         tick("chbKLrangeBynum");
     }
     QStringList zReport(int number) const { return device.state()->journal.zReport(number)->lines; }
+    QStringList documents(int first, int last) const {
+        QStringList lines;
+        for (int number = first; number <= last; ++number)
+            lines += device.state()->journal.document(number)->lines;
+        return lines;
+    }
+    /// Exactly one box was shown since the last look, and its text begins with this.
+    testing::AssertionResult wasToldFirst(const QString& text) {
+        const QStringList messages = takeMessages();
+        if (messages.size() == 1 && messages[0].startsWith(text))
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << messages.join(" | ").toStdString();
+    }
 };
 
 class JournalPage : public testing::TestWithParam<const char*>, public JournalRig {
@@ -41,12 +54,14 @@ TEST_P(JournalPage, ReadsPrintsAndSavesZReports) {
     // The file is named after what was read, although the range has changed since.
     saveWith("btn_SaveKL_JE");
     const QString range = isCurrencyForm() ? "_fromNo_1_toNo_1" : "_fromZNo_1_toZNo_2";
-    EXPECT_EQ(contentsOf(folder + "/4000000001" + range + ".rtf"), front::toRtf(lines));
+    EXPECT_EQ(contentsOf(folder + "/4000000001_DailyZReports" + range + ".rtf"), front::toRtf(lines));
 
     choose("cbxKLdocType", "JE files");
     click("bbtnGetKLEN");
     saveWith("btn_SaveKL_JE");
-    EXPECT_EQ(contentsOf(folder + "/4000000001.je"), front::toRtf(text("redEJ").split('\n')));
+    const QString files = isCurrencyForm() ? "_fromNo_1_toNo_1" : "_fromZNo_2_toZNo_2";
+    EXPECT_EQ(contentsOf(folder + "/4000000001_JEFile" + files + ".je"),
+              front::toRtf(text("redEJ").split('\n')));
 }
 
 TEST_P(JournalPage, ReadsTheTypeThatTheListShowsAlsoAfterConnectingAnew) {
@@ -79,7 +94,7 @@ TEST(JournalRanges, EachTypeEnablesItsOwnInputs) {
     front.click("bbtnGetKLEN");
     EXPECT_TRUE(front.text("redEJ").contains("Pâine 5") && front.text("redEJ").contains("Pâine 6"));
     front.saveWith("btn_SaveKL_JE");
-    EXPECT_EQ(front.savedFiles(), QStringList{"4000000001_fromNo_1_toNo_1.rtf"});
+    EXPECT_EQ(front.savedFiles(), QStringList{"4000000001_FiscalReceipts_fromNo_1_toNo_1.rtf"});
 }
 
 TEST(JournalRanges, APeriodMayBeOneMomentButNotRunBackwards) {
@@ -96,7 +111,26 @@ TEST(JournalRanges, APeriodMayBeOneMomentButNotRunBackwards) {
     EXPECT_EQ(front.device.texts(124), QStringList{"06-03-24 20:00:00\t06-03-24 20:00:00\t0\t"});
     EXPECT_EQ(front.statusText(), "Received documents count: 2");
     front.saveWith("btn_SaveKL_JE");
-    EXPECT_EQ(front.savedFiles(), QStringList{"4000000001_fromDT_060324_2000_toDT_060324_2000.rtf"});
+    EXPECT_EQ(front.savedFiles(), QStringList{"4000000001_All_fromDT_060324_200000_toDT_060324_200000.rtf"});
+}
+
+TEST(JournalRanges, FilesNameTheTypeAndTheRangeToTheSecond) {
+    JournalRig front;
+    front.pick("dtpKLstartDate", "dtpKLstartTime", "2024-03-05 19:59:30");
+    front.pick("dtpKLtoDate", "dtpKLtoTime", "2024-03-06 20:00:15");
+    for (const bool byNumber : {false, true}) {
+        front.tick("chbKLrangeBynum", byNumber);
+        for (const char* type : {"All documents", "Fiscal receipts"}) {
+            front.choose("cbxKLdocType", type);
+            front.click("bbtnGetKLEN");
+            front.saveWith("btn_SaveKL_JE");
+        }
+    }
+    EXPECT_EQ(front.savedFiles(),
+              (QStringList{"4000000001_All_fromDT_050324_195930_toDT_060324_200015.rtf",
+                           "4000000001_All_fromNo_1_toNo_1.rtf",
+                           "4000000001_FiscalReceipts_fromDT_050324_195930_toDT_060324_200015.rtf",
+                           "4000000001_FiscalReceipts_fromNo_1_toNo_1.rtf"}));
 }
 
 TEST(JournalRanges, AnEmptyNumberIsComplainedOfAndReadsNothing) {
@@ -122,7 +156,7 @@ TEST(JournalReading, MovesTheGaugeAndEndsOnStop) {
                    secondDocument.release();
                });
     front.click("bbtnGetKLEN");
-    EXPECT_EQ(front.takeMessages(), QStringList{front.messageOf(err::cancelledByUser)});
+    EXPECT_TRUE(front.wasToldFirst(front.messageOf(err::cancelledByUser)));
     EXPECT_FALSE(front.text("redEJ").contains("Pâine 6"));
     EXPECT_FALSE(front.isVisible("gauEJ"));
     EXPECT_TRUE(front.isEnabled("btn_SaveKL_JE"));
@@ -141,8 +175,92 @@ TEST(JournalReading, AFileCutShortByStopDoesNotPassForWhole) {
                    line.release();
                });
     front.click("bbtnGetKLEN");
-    EXPECT_EQ(front.takeMessages(), QStringList{front.messageOf(err::cancelledByUser)});
+    EXPECT_TRUE(front.wasToldFirst(front.messageOf(err::cancelledByUser)));
     EXPECT_FALSE(front.text("redEJ").contains("RAPORT Z"));
+}
+
+TEST(JournalReading, ARunThatStoppedSaysHowFarItGotAndIsNotSavedAsWhole) {
+    struct Case {
+        const char* what;
+        std::function<void(JournalRig&, std::optional<sim::Hold>&)> stop;
+        const char* button = "bbtnGetKLEN";
+        QString nameEnding;
+        QString range = "1 to 80";
+    };
+    const auto loseLinkAt = [](const char* request) {
+        return [request](JournalRig& front, std::optional<sim::Hold>& /*hold*/) {
+            front.device.next(125).containing(request).fail(sim::Fault::HangUpBefore);
+        };
+    };
+    const Case cases[] = {
+        {.what = "by number", .stop = loseLinkAt("0\t3\t0\t"), .nameEnding = "_All_fromNo_1_toNo_80"},
+        {.what = "by date",
+         .stop = loseLinkAt("0\t3\t0\t"),
+         .nameEnding = "_All_fromDT_050324_000000_toDT_070324_000000",
+         .range = "05-03-24 00:00:00 to 07-03-24 00:00:00"},
+        {.what = "by Stop",
+         .stop =
+             [](JournalRig& front, std::optional<sim::Hold>& hold) {
+                 // The request that finds the end of the second document.
+                 const auto lines = front.documents(1, 2).size();
+                 hold.emplace(front.device.next(125).after(int(lines) + 3).hold());
+                 front.when([&hold] { return hold->reached(); },
+                            [&front, &hold] {
+                                front.click("bbtnStopKLdate");
+                                hold->release();
+                            });
+             },
+         .nameEnding = "_All_fromNo_1_toNo_80"},
+        {.what = "print", .stop = loseLinkAt("3\t3\t0\t"), .button = "bbtn_PrintDoc"},
+    };
+    for (const Case& test : cases) {
+        JournalRig front;
+        if (test.range.contains('-')) {
+            front.pick("dtpKLstartDate", "dtpKLstartTime", "2024-03-05 00:00:00");
+            front.pick("dtpKLtoDate", "dtpKLtoTime", "2024-03-07 00:00:00");
+        } else {
+            front.chooseByNumber("All documents");
+            front.type("edKLtoNo", "80");
+        }
+        std::optional<sim::Hold> hold;
+        test.stop(front, hold);
+        front.click(test.button);
+        const bool prints = test.nameEnding.isEmpty();
+        const QString remark =
+            prints ? "Incomplete print of 1 to 80: only the first 2 document(s) were printed."
+                   : "Incomplete read of " + test.range + ": only the first 2 document(s) were read whole.";
+        const QStringList messages = front.takeMessages();
+        EXPECT_EQ(messages.size(), 1) << test.what;
+        EXPECT_TRUE(messages.value(0).endsWith("\r\n" + remark)) << test.what << ": " << messages.value(0);
+        if (prints)
+            continue;
+        front.saveWith("btn_SaveKL_JE");
+        const QString file = front.folder + "/4000000001" + test.nameEnding + "_incomplete_first_2.rtf";
+        EXPECT_EQ(contentsOf(file), front::toRtf(QStringList{remark} + front.documents(1, 2))) << test.what;
+        EXPECT_EQ(front.takeMessages(),
+                  QStringList{"Successfull export to file:  " + file + "\r\n" + remark});
+    }
+}
+
+TEST(JournalReading, ReadsWithoutTheEventsOfEachFrameAndThenPutsTheSwitchesBack) {
+    JournalRig front;
+    client::TCFD_VEXO& engine = front.dataM.link.CSFP_ROU;
+    engine.set_CommunicationEvents(true, true, true, false, true, false);
+    int frames = 0;
+    engine.OnSendCommand = [&frames](auto&&...) { ++frames; };
+    QList<int> framesAtLines;
+    QObject::connect(&front.dataM.link, &front::DeviceLink::journalLine, &front.dataM.link,
+                     [&] { framesAtLines.append(frames); });
+    front.chooseByNumber("Z reports");
+    front.click("bbtnGetKLEN");
+    ASSERT_GT(framesAtLines.size(), 10);
+    EXPECT_EQ(framesAtLines.first(), framesAtLines.last());
+    EXPECT_TRUE(engine.active_OnSendCommand() && engine.active_OnWait() && engine.active_OnReceiveAnswer());
+    EXPECT_FALSE(engine.active_OnStatusChange());
+
+    frames = 0;
+    front.click("bbtn_PrintDoc");
+    EXPECT_GT(frames, 0);
 }
 
 TEST(JournalReading, FailsWithAMessageWhenTheEngineDies) {

@@ -38,6 +38,7 @@ TEST(DailyClosure, SumsSevenGroupsExactlyAndSkipsEmptyOnes) {
     EXPECT_EQ(totalOf("0\t14\t1.00\tnone\t2.00\t"), "1");
     EXPECT_EQ(front.text("lbVat_3"), "20.5");
     EXPECT_TRUE(front.errorLog().contains("Exception in method \"bbtnPrintXClick\":"));
+    EXPECT_EQ(totalOf("0\t15\t0.00\t0.00\t0.00\t0.00\t0.00\t0.00\t0.00\t"), "0.00");
 }
 
 TEST(OtherReports, SendTheirRangesAndRefuseTextThatShiftsFields) {

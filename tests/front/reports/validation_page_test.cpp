@@ -1,3 +1,4 @@
+#include "front/pages/reports/rtf.h"
 #include "platform/code_page.h"
 #include "platform/folders.h"
 #include "tests/front/reports/reports_rig.h"
@@ -45,7 +46,7 @@ TEST_P(ValidationPage, AcceptsAReportFromTheDeviceAndItsFileButNotAChangedOne) {
 
     type("ledZreport", "1");
     saveWith("bbtnSaveValidZ");
-    const QString name = isCurrencyForm() ? "4000000001_Z0002.je" : "4000000001_Z0002.rtf";
+    const QString name = isCurrencyForm() ? "4000000001_Z0002.je" : "4000000001_Z0002.txt";
     const QString file = folder + '/' + name;
     QByteArray saved = contentsOf(file);
     EXPECT_EQ(saved, encodeText(device.state()->journal.zReport(2)->lines.join('\n') + '\n'));
@@ -56,6 +57,13 @@ TEST_P(ValidationPage, AcceptsAReportFromTheDeviceAndItsFileButNotAChangedOne) {
 
     EXPECT_EQ(validateFile(putFile(file, saved.replace("Z 0002", "Z 0003"))), "INVALID REPORT");
     EXPECT_TRUE(text("memValidate").contains("Z 0003"));
+
+    // The journal page saves its documents as RTF.
+    const QStringList lines = device.state()->journal.zReport(1)->lines;
+    const QString journalFile = homePath("4000000001_DailyZReports_fromZNo_1_toZNo_1.rtf");
+    EXPECT_EQ(validateFile(putFile(journalFile, front::toRtf(lines))), "VALID REPORT");
+    EXPECT_EQ(text("memValidate"), lines.join('\n') + '\n');
+    EXPECT_EQ(validateFile(putFile(journalFile, front::toRtf(QStringList{"x"} + lines))), "INVALID REPORT");
     device.state()->journal.zReport(1)->lines[0] += ' ';
     EXPECT_EQ(validate("1"), "INVALID REPORT");
     EXPECT_EQ(contentsOf(usersFile), "mine");
@@ -96,8 +104,11 @@ TEST(ValidationFailures, WhatCanHoldNoReportGetsNoVerdictAndAFailedSaveIsTold) {
     ValidationRig front;
     EXPECT_EQ(front.validate(""), "");
     EXPECT_TRUE(front.errorLog().contains("\"bbtnValidateZClick\":"));
-    EXPECT_EQ(front.validateFile(putFile(homePath("short.je"), "one line\n")), "");
-    EXPECT_TRUE(front.errorLog().contains("\"getKLENfromFile\":"));
+    for (const QByteArray contents : {"", "one line\n", "{\\rtf1 one line\\par}"}) {
+        EXPECT_EQ(front.validateFile(putFile(homePath("short.je"), contents)), "");
+        EXPECT_EQ(front.takeMessages(), QStringList{"The report is too short to hold a digest"})
+            << contents.data();
+    }
 
     EXPECT_EQ(front.validate("1"), "VALID REPORT");
     front.click("bbtnValidFromFile");

@@ -13,8 +13,10 @@ TEST_F(HeaderFooterPage, TheHeaderGoesLineByLineAndIsStoredOnlyAfterAYes) {
     editCell("dbgHeader", 9, 1, QString(70, 'x'));
 
     send("bbtnSetHeader");
-    EXPECT_EQ(takeMessages(),
-              QStringList{"Changing the header is disabled after 15 changes.\r\nAre you sure?"});
+    EXPECT_EQ(takeMessages(), QStringList{"Changing the header is disabled after 15 changes.\r\n"
+                                          "Row 10 has 70 characters: only the first 64 are sent.\r\n"
+                                          "Row 10 is longer than the paper, which has 42 columns.\r\n"
+                                          "Are you sure?"});
     EXPECT_TRUE(device.commands().isEmpty());
 
     answers = {true, true};
@@ -28,6 +30,28 @@ TEST_F(HeaderFooterPage, TheHeaderGoesLineByLineAndIsStoredOnlyAfterAYes) {
     EXPECT_EQ(device.texts(43).mid(9), (QStringList{"W\t10\t" + QString(64, 'x') + '\t', "W\t"}));
     EXPECT_EQ(device.parameter("Header", 1), "Strada Morii 1, Braşov");
     EXPECT_EQ(takeMessages().mid(1), saved);
+    EXPECT_EQ(text("lbCntHeaderChanges"), "14");
+}
+
+TEST_F(HeaderFooterPage, TheQuestionNamesTheLinesThatAreCutOrWiderThanThePaper) {
+    device.setParameter("PrintColumns", "48");
+    open("Header and footer");
+    const struct {
+        int length;
+        QString said;
+    } cases[] = {
+        {48, ""},
+        {49, "Row 1 is longer than the paper, which has 48 columns.\r\n"},
+        {65, "Row 1 has 65 characters: only the first 64 are sent.\r\n"
+             "Row 1 is longer than the paper, which has 48 columns.\r\n"},
+    };
+    for (const auto& test : cases) {
+        editCell("dbgHeader", 0, 1, QString(test.length, 'x'));
+        send("bbtnSetHeader");
+        EXPECT_EQ(takeMessages(), QStringList{"Changing the header is disabled after 15 changes.\r\n" +
+                                              test.said + "Are you sure?"})
+            << test.length;
+    }
 }
 
 TEST_F(HeaderFooterPage, AHeaderThatWasReadInPartIsNotSentButTheFooterIs) {
