@@ -58,6 +58,13 @@ struct TErrorMessages {
         "The device has not confirmed that it recorded this sale. Leave the screen and drop the sale?";
     QString msgClearRowsOnNoDevice =
         "The device has no open receipt with these rows. Clear them from the screen?";
+    QString msgImportChanges = "The device would not get these lines of the file as they are written:";
+    QString msgMoreChanges = "... and %1 more lines like these";
+    QString msgImportAnyway = "Import the file all the same?";
+    QString msgItemRefused = "The device refused the article with PLU %1: %2";
+    QString msgItemUnanswered =
+        "The device did not answer for the article with PLU %1: %2 Whether it took that article is not known.";
+    QString msgItemsSent = "%1 of %2 articles were sent before it.";
 };
 
 } // namespace vexo::front

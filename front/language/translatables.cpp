@@ -193,6 +193,12 @@ QList<Translatable> messagesOf(TErrorMessages& errMsg) {
         {"msgLeaveInDoubt", &errMsg.msgLeaveInDoubt},
         {"msgDropUnconfirmedSale", &errMsg.msgDropUnconfirmedSale},
         {"msgClearRowsOnNoDevice", &errMsg.msgClearRowsOnNoDevice},
+        {"msgImportChanges", &errMsg.msgImportChanges},
+        {"msgMoreChanges", &errMsg.msgMoreChanges},
+        {"msgImportAnyway", &errMsg.msgImportAnyway},
+        {"msgItemRefused", &errMsg.msgItemRefused},
+        {"msgItemUnanswered", &errMsg.msgItemUnanswered},
+        {"msgItemsSent", &errMsg.msgItemsSent},
     };
     QList<Translatable> messages;
     for (const Message& message : table)

@@ -29,4 +29,21 @@ int EventSwitches::applyTo(client::TCFD_VEXO& engine) const {
     return 0;
 }
 
+ScopedEventSwitches::ScopedEventSwitches(client::TCFD_VEXO& engine, const EventSwitches& during)
+    : engine_(engine) {
+    if (!engine.isAttached())
+        return;
+    before_ = EventSwitches::of(engine);
+    code_ = during.applyTo(engine);
+}
+
+ScopedEventSwitches::~ScopedEventSwitches() {
+    try {
+        if (before_ && engine_.isAttached())
+            before_->applyTo(engine_);
+    } catch (const client::CallError&) {
+        // An engine that is gone keeps no switches.
+    }
+}
+
 } // namespace vexo::front
