@@ -65,6 +65,10 @@ struct TErrorMessages {
     QString msgItemUnanswered =
         "The device did not answer for the article with PLU %1: %2 Whether it took that article is not known.";
     QString msgItemsSent = "%1 of %2 articles were sent before it.";
+    QString msgDownloadDone = "Download complete. Files written to %2: %1";
+    QString msgZReportsMissing = "The device has no Z reports %1 to %2: its last is %3.";
+    QString msgFolderNotWritten = "Can't write in the folder %1: %2";
+    QString msgFileNotWritten = "A file of the download could not be written in the folder %1";
 };
 
 } // namespace vexo::front

@@ -199,6 +199,10 @@ QList<Translatable> messagesOf(TErrorMessages& errMsg) {
         {"msgItemRefused", &errMsg.msgItemRefused},
         {"msgItemUnanswered", &errMsg.msgItemUnanswered},
         {"msgItemsSent", &errMsg.msgItemsSent},
+        {"msgDownloadDone", &errMsg.msgDownloadDone},
+        {"msgZReportsMissing", &errMsg.msgZReportsMissing},
+        {"msgFolderNotWritten", &errMsg.msgFolderNotWritten},
+        {"msgFileNotWritten", &errMsg.msgFileNotWritten},
     };
     QList<Translatable> messages;
     for (const Message& message : table)
