@@ -47,6 +47,8 @@ public:
         timings.stall.add(watch.longestSeconds());
     }
 
+    double fullSizeSeconds() const { return large_.seconds.median(); }
+
     void reportTo(benchmark::State& state) const {
         const QLocale english(QLocale::English);
         const QString name = name_.arg(english.toString(fullSize_));
@@ -79,8 +81,13 @@ private:
 struct Front : test::LoggedInFront {
     explicit Front(const QString& page) {
         device.setRecording(false);
-        requireSuccess(dataM.link.CSFP_ROU.set_CommunicationEvents(false, false, false, false, true, false));
+        switchFrameEvents(false);
         goTo(page);
+    }
+
+    /// On is how the engine comes, and how a user who never changed its settings has it.
+    void switchFrameEvents(bool on) {
+        requireSuccess(dataM.link.CSFP_ROU.set_CommunicationEvents(on, on, on, on, true, false));
     }
 };
 
@@ -151,6 +158,7 @@ void articleTransfers(benchmark::State& state) {
     ArticleDesk desk;
     Growth sending("Send %1 articles", mostArticles);
     Growth reading("Read %1 articles", mostArticles);
+    Samples sendingAsTheUserDoes;
     while (state.KeepRunning()) {
         for (const int count : {mostArticles / 10, mostArticles, mostArticles / 10}) {
             desk.device.state()->articles.clear();
@@ -161,9 +169,24 @@ void articleTransfers(benchmark::State& state) {
             reading.time(count, [&] { desk.onRange("bbtnReadItems", count); });
             require(desk.rows() == count, "every article comes back");
         }
+        desk.device.state()->articles.clear();
+        desk.prepare(mostArticles);
+        desk.import();
+        desk.switchFrameEvents(true);
+        sendingAsTheUserDoes.time([&] { desk.onRange("bbtnSendItems", mostArticles); });
+        desk.switchFrameEvents(false);
+        require(desk.device.state()->articles.size() == mostArticles, "every article is sent");
     }
     sending.reportTo(state);
     reading.reportTo(state);
+    report(
+        state,
+        {.name =
+             QString("Send %1 articles as a user does").arg(QLocale(QLocale::English).toString(mostArticles)),
+         .value = sendingAsTheUserDoes.median(),
+         .baselineName = "events off",
+         .baseline = sending.fullSizeSeconds(),
+         .target = atMostTimes(1.5)});
 }
 BENCHMARK(articleTransfers)->Iterations(1);
 

@@ -51,6 +51,15 @@ const UpperHalf* upperHalf(int codePage) {
     return entry->second ? &*entry->second : nullptr;
 }
 
+bool isAscii(const QString& text) {
+    return std::all_of(text.begin(), text.end(), [](QChar character) { return character.unicode() < 0x80; });
+}
+
+/// A mark that no letter took in: the code pages have no room for it, and it goes without a trace.
+bool isMarkLeftOver(char32_t character) {
+    return QChar::category(character) == QChar::Mark_NonSpacing;
+}
+
 } // namespace
 
 bool isKnownCodePage(int codePage) {
@@ -63,7 +72,7 @@ QByteArray encodeText(const QString& text, int codePage) {
     const UpperHalf* half = upperHalf(codePage);
     if (!half)
         return {};
-    if (std::all_of(text.begin(), text.end(), [](QChar character) { return character.unicode() < 0x80; }))
+    if (isAscii(text))
         return text.toLatin1();
 
     QByteArray bytes;
@@ -71,10 +80,22 @@ QByteArray encodeText(const QString& text, int codePage) {
     for (const char32_t character : text.normalized(QString::NormalizationForm_C).toUcs4()) {
         if (character < 0x80)
             bytes += char(character);
-        else if (QChar::category(character) != QChar::Mark_NonSpacing)
+        else if (!isMarkLeftOver(character))
             bytes += half->bytes.value(character, '?');
     }
     return bytes;
+}
+
+QString charactersOutside(const QString& text, int codePage) {
+    if (codePage == utf8CodePage || isAscii(text))
+        return {};
+    const UpperHalf* half = upperHalf(codePage);
+    QString outside;
+    for (const char32_t character : text.normalized(QString::NormalizationForm_C).toUcs4()) {
+        if (character >= 0x80 && !isMarkLeftOver(character) && !(half && half->bytes.contains(character)))
+            outside += QString::fromUcs4(&character, 1);
+    }
+    return outside;
 }
 
 QString decodeText(QByteArrayView bytes, int codePage) {
@@ -89,6 +110,14 @@ QString decodeText(QByteArrayView bytes, int codePage) {
             character = half->characters[character.unicode() - 0x80];
     }
     return text;
+}
+
+QString decodeFileText(QByteArrayView bytes) {
+    if (const std::optional<QStringConverter::Encoding> marked = QStringConverter::encodingForData(bytes))
+        return QStringDecoder(*marked, QStringConverter::Flag::Stateless).decode(bytes);
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    return utf8.hasError() ? decodeText(bytes) : text;
 }
 
 } // namespace vexo

@@ -25,4 +25,12 @@ QByteArray encodeText(const QString& text, int codePage = ansiCodePage);
 /// Empty for an unknown code page.
 QString decodeText(QByteArrayView bytes, int codePage = ansiCodePage);
 
+/// The characters of the text that `encodeText` would give as '?', each as often as it occurs.
+QString charactersOutside(const QString& text, int codePage = ansiCodePage);
+
+/// The text of a file that the user gives us. A byte-order mark decides; without one, bytes that are valid
+/// UTF-8 are read as UTF-8, as most tools now write them, and any others in `ansiCodePage`, as older programs
+/// wrote them.
+QString decodeFileText(QByteArrayView bytes);
+
 } // namespace vexo

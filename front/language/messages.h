@@ -93,6 +93,17 @@ struct TErrorMessages {
     QString msgHeaderLineCut = "Row %1 has %2 characters: only the first %3 are sent.";
     // With the number of the row, then the paper's columns.
     QString msgHeaderLineWide = "Row %1 is longer than the paper, which has %2 columns.";
+    QString msgImportChanges = "The device would not get these lines of the file as they are written:";
+    QString msgMoreChanges = "... and %1 more lines like these";
+    QString msgImportAnyway = "Import the file all the same?";
+    QString msgItemRefused = "The device refused the article with PLU %1: %2";
+    QString msgItemUnanswered =
+        "The device did not answer for the article with PLU %1: %2 Whether it took that article is not known.";
+    QString msgItemsSent = "%1 of %2 articles were sent before it.";
+    QString msgDownloadDone = "Download complete. Files written to %2: %1";
+    QString msgZReportsMissing = "The device has no Z reports %1 to %2: its last is %3.";
+    QString msgFolderNotWritten = "Can't write in the folder %1: %2";
+    QString msgFileNotWritten = "A file of the download could not be written in the folder %1";
 };
 
 } // namespace vexo::front

@@ -204,6 +204,16 @@ QList<Translatable> messagesOf(TErrorMessages& errMsg) {
         {"msgReportTooShort", &errMsg.msgReportTooShort},
         {"msgHeaderLineCut", &errMsg.msgHeaderLineCut},
         {"msgHeaderLineWide", &errMsg.msgHeaderLineWide},
+        {"msgImportChanges", &errMsg.msgImportChanges},
+        {"msgMoreChanges", &errMsg.msgMoreChanges},
+        {"msgImportAnyway", &errMsg.msgImportAnyway},
+        {"msgItemRefused", &errMsg.msgItemRefused},
+        {"msgItemUnanswered", &errMsg.msgItemUnanswered},
+        {"msgItemsSent", &errMsg.msgItemsSent},
+        {"msgDownloadDone", &errMsg.msgDownloadDone},
+        {"msgZReportsMissing", &errMsg.msgZReportsMissing},
+        {"msgFolderNotWritten", &errMsg.msgFolderNotWritten},
+        {"msgFileNotWritten", &errMsg.msgFileNotWritten},
     };
     QList<Translatable> messages;
     for (const Message& message : table)

@@ -72,6 +72,10 @@ bool isNumeric(ArticleField field) {
     return !typeOf(field).text;
 }
 
+int decimalsOf(ArticleField field) {
+    return typeOf(field).decimals;
+}
+
 QString fieldText(const Article& article, ArticleField field) {
     const FieldType& type = typeOf(field);
     if (type.text)

@@ -54,6 +54,8 @@ inline constexpr int articleFieldCount = 15;
 QString nameOf(ArticleField field);
 bool isNumeric(ArticleField field);
 
+/// Of an amount field: the decimals that it keeps.
+int decimalsOf(ArticleField field);
 /// Money has two decimals, quantities three.
 QString fieldText(const Article& article, ArticleField field);
 

@@ -1,10 +1,9 @@
 #include "front/pages/articles/article_csv.h"
 
 #include "front/core/errors.h"
-#include "platform/code_page.h"
 #include "platform/files.h"
 
-#include <QStringDecoder>
+#include <vector>
 
 namespace vexo::front {
 namespace {
@@ -88,10 +87,30 @@ Article articleOf(const QStringList& values) {
     return article;
 }
 
-QString decoded(QByteArrayView contents) {
-    if (const auto marked = QStringConverter::encodingForData(contents))
-        return QStringDecoder(*marked).decode(contents);
-    return decodeText(contents);
+/// Each character once, in the order of its first appearance.
+QString distinct(const QString& characters) {
+    QString first;
+    for (const char32_t character : characters.toUcs4())
+        if (const QString text = QString::fromUcs4(&character, 1); !first.contains(text))
+            first += text;
+    return first;
+}
+
+/// What the device would make of the article other than what the line says, field by field.
+QStringList changesOf(const QStringList& values, const Article& article, int codePage) {
+    QStringList changes;
+    const QString price =
+        cleaned(ArticleField::Price, values[static_cast<int>(ArticleField::Price)]).trimmed();
+    if (shiftedDecimal(price, decimalsOf(ArticleField::Price)).value_or(QString()).contains('.'))
+        changes += QString("Price: %1 has more decimals than the device keeps, and becomes %2")
+                       .arg(price, fieldText(article, ArticleField::Price));
+    for (const ArticleField field :
+         {ArticleField::Name, ArticleField::Bar1, ArticleField::Bar2, ArticleField::Bar3, ArticleField::Bar4})
+        if (const QString outside = charactersOutside(fieldText(article, field), codePage);
+            !outside.isEmpty())
+            changes += QString("%1: the device's code page has no %2, and the device gets ? for it")
+                           .arg(nameOf(field), distinct(outside));
+    return changes;
 }
 
 /// Some whole lines. Cutting up a large file in one go would leave the window unserved meanwhile.
@@ -124,10 +143,27 @@ QString csvLine(const Article& article) {
     return line;
 }
 
-CsvImport parseArticlesCsv(QByteArrayView contents, const CsvProgress& progress) {
-    const QString text = decoded(contents);
+CsvImport parseArticlesCsv(QByteArrayView contents, const CsvProgress& progress, int codePage) {
+    const QString text = decodeFileText(contents);
     CsvImport result;
     result.articles.reserve(std::min<qsizetype>(text.count('\n'), highestPlu));
+    // For each PLU, the line where it first came; 0 while it hasn't.
+    std::vector<int> firstLines(highestPlu + 1);
+    const auto take = [&](const QStringList& values, int lineNumber) {
+        const Article& article = result.articles.emplace_back(articleOf(values));
+        const QString line = "Line " + QString::number(lineNumber) + ", ";
+        if (article.PLU) {
+            if (int& first = firstLines[*article.PLU]; first == 0)
+                first = lineNumber;
+            else
+                result.changes += line + QString("PLU: %1 is also on line %2, and the device keeps only the "
+                                                 "last of them")
+                                             .arg(*article.PLU)
+                                             .arg(first);
+        }
+        for (const QString& change : changesOf(values, article, codePage))
+            result.changes += line + change;
+    };
     int lineNumber = 0;
     for (qsizetype done = 0; done < text.size();) {
         if (progress && !progress(static_cast<int>(done * 100 / text.size()), 100))
@@ -137,7 +173,7 @@ CsvImport parseArticlesCsv(QByteArrayView contents, const CsvProgress& progress)
         try {
             for (const QString& line : splitLines(portion))
                 if (const QStringList values = valuesOf(line); ++lineNumber > 1 && !areAllBlank(values))
-                    result.articles.append(articleOf(values));
+                    take(values, lineNumber);
         } catch (const Error& error) {
             return {.error = "Line " + QString::number(lineNumber) + ", " + error.what()};
         }

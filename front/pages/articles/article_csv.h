@@ -3,6 +3,7 @@
 #pragma once
 
 #include "front/pages/articles/article.h"
+#include "platform/code_page.h"
 
 #include <QList>
 
@@ -18,6 +19,8 @@ QString csvLine(const Article& article);
 struct CsvImport {
     /// Empty unless the whole file was read.
     QList<Article> articles;
+    /// Each names a line whose article the device would not get as the file has it, and says why.
+    QStringList changes;
     /// Names the first bad line and says what is wrong with it.
     QString error;
     bool stopped = false;
@@ -26,8 +29,9 @@ struct CsvImport {
 /// Told how much of the whole is done; false stops the reading.
 using CsvProgress = std::function<bool(int done, int total)>;
 
-/// Reads a file's bytes, which are in the ANSI code page unless a byte-order mark says otherwise. The first
-/// line and lines without any value are passed over. No contents make it throw.
-CsvImport parseArticlesCsv(QByteArrayView contents, const CsvProgress& progress = {});
+/// Reads a file's bytes as `decodeFileText` does. The first line and lines without any value are passed over.
+/// The changes are those for a device of the code page given. No contents make it throw.
+CsvImport parseArticlesCsv(QByteArrayView contents, const CsvProgress& progress = {},
+                           int codePage = ansiCodePage);
 
 } // namespace vexo::front

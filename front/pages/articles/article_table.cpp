@@ -62,6 +62,12 @@ Rows ArticleTable::rowsIn(PluRange range) const {
     return index_.mid(begin, std::max(startOf(std::min(range.last, highestPlu) + 1) - begin, 0));
 }
 
+Rows ArticleTable::everyRowInPluOrder() const {
+    if (index_.isEmpty())
+        buildIndex();
+    return index_;
+}
+
 /// A counting sort, which takes two passes over the table. Rows without a PLU come first.
 void ArticleTable::buildIndex() const {
     indexStarts_.assign(highestPlu + 2, 0);

@@ -26,6 +26,8 @@ public:
     Rows allRows() const;
     /// In PLU order; rows of one PLU keep the table's order.
     Rows rowsIn(PluRange range) const;
+    /// The same order, and the rows without a PLU first.
+    Rows everyRowInPluOrder() const;
     bool contains(int plu) const { return !rowsIn({plu, plu}).isEmpty(); }
 
     void assign(QList<Article> articles);

@@ -5,6 +5,7 @@
 #include "front/link/device_link.h"
 #include "front/pages/articles/article_commands.h"
 #include "front/pages/articles/article_csv.h"
+#include "front/pages/transfers/event_switches.h"
 #include "platform/code_page.h"
 #include "platform/files.h"
 
@@ -14,6 +15,10 @@ namespace vexo::front {
 namespace {
 
 constexpr int tickIntervalMs = 100;
+
+/// Nothing shows the events of each frame, and over many articles they would take longer than the frames.
+constexpr EventSwitches duringArticles{
+    .sendCommand = false, .wait = false, .receiveAnswer = false, .statusChange = false, .error = false};
 
 int countOf(const Rows& rows) {
     return static_cast<int>(rows.size());
@@ -49,6 +54,7 @@ ArticleTransfer::ArticleTransfer(ArticleTable& table, DeviceLink& link, ActionRu
 std::optional<PluRange> ArticleTransfer::findFirstAndLast() {
     PluRange range{.first = 1, .last = link_.MaxProgrammablePLU()};
     Answer answer;
+    const ScopedEventSwitches quiet(link_.CSFP_ROU, duringArticles);
     try {
         answer = link_.execute(Command::Articles, {"F", {}});
         if (answer) {
@@ -72,6 +78,7 @@ void ArticleTransfer::ReadItems_inRange(PluRange range) {
     const auto showFound = [&] { table_.append(std::exchange(found, {})); };
     const auto showRest = qScopeGuard(showFound);
     const auto read = [&](int index) { return readItem(range.first + index, found); };
+    const ScopedEventSwitches quiet(link_.CSFP_ROU, duringArticles);
     logged("ReadItems_inRange", [&] { repeat(range.last - range.first + 1, read, showFound); });
 }
 
@@ -87,19 +94,31 @@ bool ArticleTransfer::readItem(int plu, QList<Article>& found) {
     return true;
 }
 
-bool ArticleTransfer::saveRows(const Rows& rows) {
+Sending ArticleTransfer::saveRows(const Rows& rows) {
+    Sending sending{.total = countOf(rows)};
     for (const int row : rows) {
         checkSendable(table_.at(row));
         if (!actions_.keepGoing())
-            return false;
+            return sending;
     }
-    return repeat(countOf(rows), [&](int index) { return SaveItem(table_.at(rows[index])); });
+    const ScopedEventSwitches quiet(link_.CSFP_ROU, duringArticles);
+    repeat(sending.total, [&](int index) {
+        const Article& article = table_.at(rows[index]);
+        if (const Answer answer = SaveItem(article); !answer) {
+            sending.stoppedAt = article;
+            sending.failure = answer;
+            return false;
+        }
+        ++sending.sent;
+        return true;
+    });
+    return sending;
 }
 
-bool ArticleTransfer::SaveItem(const Article& article) {
+Answer ArticleTransfer::SaveItem(const Article& article) {
     if (article.VAT.isEmpty())
         giveUp(link_, "SaveItem", fieldText(article, ArticleField::PLU), Error("VAT: the field is empty"));
-    return static_cast<bool>(link_.execute(Command::Articles, programmingFields(article)));
+    return link_.execute(Command::Articles, programmingFields(article));
 }
 
 bool ArticleTransfer::DelAll() {
@@ -145,19 +164,26 @@ bool ArticleTransfer::CreateCSV(const QString& fileName, const Rows& rows) {
     return true;
 }
 
-bool ArticleTransfer::importFromCsv(const QString& fileName) {
+bool ArticleTransfer::importFromCsv(const QString& fileName,
+                                    const std::function<bool(const QStringList&)>& accept) {
     const std::optional<QByteArray> contents = readFile(fileName);
     if (!contents)
         throw Error("Can't read the file " + fileName);
-    CsvImport file =
-        parseArticlesCsv(*contents, [this](int done, int total) { return advance(done, total); });
+    CsvImport file = parseArticlesCsv(
+        *contents, [this](int done, int total) { return advance(done, total); }, deviceCodePage());
     if (!file.error.isEmpty())
         throw Error(file.error);
-    if (file.stopped)
+    if (file.stopped || (!file.changes.isEmpty() && !accept(file.changes)))
         return false;
     table_.assign(std::move(file.articles));
     OnProgress(1, 1);
     return true;
+}
+
+int ArticleTransfer::deviceCodePage() {
+    // Every model so far has the ANSI code page, which is therefore also the guess before one is connected.
+    return link_.model() == TDeviceModel::mc_Unknown ? ansiCodePage
+                                                     : static_cast<int>(link_.CSFP_ROU.codePage());
 }
 
 bool ArticleTransfer::repeat(int total, const std::function<bool(int)>& step,

@@ -2,6 +2,7 @@
 // and announces the outcome.
 #pragma once
 
+#include "front/link/answer.h"
 #include "front/pages/articles/article_table.h"
 
 #include <QElapsedTimer>
@@ -12,6 +13,18 @@ namespace vexo::front {
 
 class ActionRunner;
 class DeviceLink;
+
+/// How far a send of rows went.
+struct Sending {
+    int sent = 0;
+    int total = 0;
+    /// Of the row at which a failed call stopped the send; nothing when it ran its course or was stopped.
+    std::optional<Article> stoppedAt;
+    /// Of that row's call.
+    Answer failure;
+
+    bool isComplete() const { return sent == total; }
+};
 
 /// For use inside an action. A Boolean result is true when all was done; it is false after Stop, and after a
 /// failed call, whose message the link has shown.
@@ -27,7 +40,7 @@ public:
     /// Replaces the table. Only a number that the device itself refuses is taken for a gap.
     void ReadItems_inRange(PluRange range);
     /// Throws `InputError`, with nothing sent, when a text of any of the rows can't be sent.
-    bool saveRows(const Rows& rows);
+    Sending saveRows(const Rows& rows);
 
     bool DelAll();
     bool DelInRange(PluRange range);
@@ -36,14 +49,17 @@ public:
 
     /// Both throw `Error` and then, as after Stop, have changed nothing.
     bool CreateCSV(const QString& fileName, const Rows& rows);
-    bool importFromCsv(const QString& fileName);
+    /// A file whose articles the device would get otherwise than written replaces the table only when
+    /// `accept`, given what would change, agrees.
+    bool importFromCsv(const QString& fileName, const std::function<bool(const QStringList&)>& accept);
 
 private:
     /// Runs the step for 0 to `total` - 1, until it fails or the user stops it.
     bool repeat(int total, const std::function<bool(int)>& step, const std::function<void()>& onTick = {});
     bool advance(int done, int total, const std::function<void()>& onTick = {});
     bool readItem(int plu, QList<Article>& found);
-    bool SaveItem(const Article& article);
+    Answer SaveItem(const Article& article);
+    int deviceCodePage();
     bool DeleteItem(const Article& article);
 
     ArticleTable& table_;

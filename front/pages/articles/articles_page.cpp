@@ -116,7 +116,7 @@ void ArticlesPage::All1Click() {
             showInfo(errMsg.msgAllItemsClear);
         break;
     case ItemsAction::Export:
-        exportRows(kbmArticles_->rowsIn({.first = 1, .last = link.MaxProgrammablePLU()}));
+        exportRows(kbmArticles_->everyRowInPluOrder());
         break;
     }
 }
@@ -158,9 +158,20 @@ void ArticlesPage::SaveInRange(PluRange range) {
 
 void ArticlesPage::saveRows(const QString& routine, const Rows& rows) {
     prefixed(exceptionText(routine, {}), [&] {
-        if (transfer_.saveRows(rows))
+        const Sending sending = transfer_.saveRows(rows);
+        if (sending.isComplete())
             showInfo(errMsg.msg_DataSavedTodevice);
+        else if (sending.stoppedAt)
+            showError(this, whereSendingStopped(sending));
     });
+}
+
+QString ArticlesPage::whereSendingStopped(const Sending& sending) const {
+    const QString plu = fieldText(*sending.stoppedAt, ArticleField::PLU);
+    const QString why = sending.failure.message.trimmed();
+    return (sending.failure.isRefusal() ? errMsg.msgItemRefused.arg(plu, why)
+                                        : errMsg.msgItemUnanswered.arg(plu, why)) +
+           "\r\n" + errMsg.msgItemsSent.arg(sending.sent).arg(sending.total);
 }
 
 void ArticlesPage::DelSelectedInGrid() {
@@ -193,7 +204,21 @@ void ArticlesPage::bbtnImportClick() {
         return;
     }
     beginOperation();
-    withFile("importFromCsv", errMsg.msgImportFail, [&] { transfer_.importFromCsv(*file); });
+    withFile("importFromCsv", errMsg.msgImportFail, [&] {
+        transfer_.importFromCsv(*file, [this](const QStringList& changes) { return acceptChanges(changes); });
+    });
+}
+
+bool ArticlesPage::acceptChanges(const QStringList& changes) {
+    // A box of every line of a large file would not fit on the screen.
+    constexpr qsizetype listed = 20;
+    QStringList lines = {errMsg.msgImportChanges};
+    lines += changes.first(std::min(listed, changes.size()));
+    if (changes.size() > listed)
+        lines += errMsg.msgMoreChanges.arg(changes.size() - listed);
+    lines += errMsg.msgImportAnyway;
+    return MyQuestion(this, lines.join("\r\n"), DialogMode::DefaultYes, errMsg.msgWARNING) ==
+           MessageBox::Answer::Yes;
 }
 
 void ArticlesPage::withFile(const QString& routine, const QString& failure,

@@ -33,9 +33,11 @@ private:
     void popmiSelectedClick();
     void SaveInRange(PluRange range);
     void saveRows(const QString& routine, const Rows& rows);
+    QString whereSendingStopped(const Sending& sending) const;
     void DelSelectedInGrid();
     void exportRows(const Rows& rows);
     void bbtnImportClick();
+    bool acceptChanges(const QStringList& changes);
     /// Logs a failure of the body and tells the user of it.
     void withFile(const QString& routine, const QString& failure, const std::function<void()>& body);
     void bbtn_SalesClick();

@@ -10,7 +10,15 @@
 
 #include <QPlainTextEdit>
 
+#include <optional>
+
 namespace vexo::front {
+namespace {
+
+/// Nothing shows the events of each frame, and over a long journal they would only slow the read down.
+constexpr EventSwitches duringReads{.sendCommand = false, .wait = false, .receiveAnswer = false};
+
+} // namespace
 
 using Engine = client::TCFD_VEXO;
 
@@ -95,8 +103,13 @@ JournalPage::Run JournalPage::run(const Operation& operation) {
     const Answer outcome = link.call([&] {
         range_->applyTo(link.CSFP_ROU);
         const auto member = range_->isByNumber() ? operation.byNumber : operation.byDate;
-        const auto transfer = [&] { return std::invoke(member, link.CSFP_ROU, count); };
-        const int code = operation.reads ? withoutFrameEvents(link.CSFP_ROU, transfer) : transfer();
+        std::optional<ScopedEventSwitches> quiet;
+        if (operation.reads) {
+            quiet.emplace(link.CSFP_ROU, duringReads);
+            if (quiet->code() != 0)
+                return quiet->code();
+        }
+        const int code = std::invoke(member, link.CSFP_ROU, count);
         const bool cutShort = code == 0 && operation.reads && actions.isStopRequested();
         return cutShort ? err::cancelledByUser : code;
     });

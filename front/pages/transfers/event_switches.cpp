@@ -3,11 +3,6 @@
 #include "client/cfd_vexo.h"
 
 namespace vexo::front {
-namespace {
-
-constexpr EventSwitches duringTransfer{.sendCommand = false, .wait = false, .receiveAnswer = false};
-
-} // namespace
 
 EventSwitches EventSwitches::of(client::TCFD_VEXO& engine) {
     return {.sendCommand = engine.active_OnSendCommand(),
@@ -34,13 +29,21 @@ int EventSwitches::applyTo(client::TCFD_VEXO& engine) const {
     return 0;
 }
 
-int withoutFrameEvents(client::TCFD_VEXO& engine, const std::function<int()>& transfer) {
-    const EventSwitches before = EventSwitches::of(engine);
-    int code = duringTransfer.applyTo(engine);
-    if (code == 0)
-        code = transfer();
-    before.applyTo(engine);
-    return code;
+ScopedEventSwitches::ScopedEventSwitches(client::TCFD_VEXO& engine, const EventSwitches& during)
+    : engine_(engine) {
+    if (!engine.isAttached())
+        return;
+    before_ = EventSwitches::of(engine);
+    code_ = during.applyTo(engine);
+}
+
+ScopedEventSwitches::~ScopedEventSwitches() {
+    try {
+        if (before_ && engine_.isAttached())
+            before_->applyTo(engine_);
+    } catch (const client::CallError&) {
+        // An engine that is gone keeps no switches.
+    }
 }
 
 } // namespace vexo::front

@@ -1,7 +1,9 @@
 // Which of its exchange and progress events the engine fires.
 #pragma once
 
-#include <functional>
+#include <QtGlobal>
+
+#include <optional>
 
 namespace vexo::client {
 class TCFD_VEXO;
@@ -29,8 +31,21 @@ struct EventSwitches {
     int applyTo(client::TCFD_VEXO& engine) const;
 };
 
-/// Runs a bulk transfer without the events of every single frame, which nothing shows and which would only
-/// slow it down, and then puts the switches back as they were. The result is the first failure's code.
-int withoutFrameEvents(client::TCFD_VEXO& engine, const std::function<int()>& transfer);
+/// Gives the engine other switches for as long as it lives, and then those that it had before. An engine
+/// that is not attached is left alone, since a call would attach it to a new object.
+class ScopedEventSwitches {
+public:
+    ScopedEventSwitches(client::TCFD_VEXO& engine, const EventSwitches& during);
+    ~ScopedEventSwitches();
+    Q_DISABLE_COPY_MOVE(ScopedEventSwitches)
+
+    /// Of switching them: 0, or that of the first failure.
+    int code() const { return code_; }
+
+private:
+    client::TCFD_VEXO& engine_;
+    std::optional<EventSwitches> before_;
+    int code_ = 0;
+};
 
 } // namespace vexo::front

@@ -7,11 +7,32 @@
 #include "front/widgets/controls.h"
 #include "front/widgets/gauge.h"
 
+#include <QDir>
+#include <QTemporaryFile>
+
 namespace vexo::front {
 namespace {
 
 constexpr int zReportsItem = 1;
 constexpr int lastYearWrittenInFull = 2000;
+
+/// Each with what a replacement changes.
+FolderFiles filesIn(const QString& folder) {
+    FolderFiles files;
+    for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden))
+        files.insert(file.fileName(), {file.metadataChangeTime(), file.size()});
+    return files;
+}
+
+int writtenSince(const FolderFiles& before, const FolderFiles& after) {
+    int written = 0;
+    for (auto file = after.begin(); file != after.end(); ++file)
+        written += before.value(file.key()) != file.value() ? 1 : 0;
+    return written;
+}
+
+/// The events of every single frame would only slow a download down.
+constexpr EventSwitches duringDownload{.sendCommand = false, .wait = false, .receiveAnswer = false};
 
 } // namespace
 
@@ -78,18 +99,51 @@ void TaxDownloadPage::AnafRangeControls() {
 void TaxDownloadPage::download() {
     if (!link.call([this] { return link.CSFP_ROU.connected_ToDevice() ? 0 : err::deviceNotConnected; }))
         return;
-    QString folder = link.CSFP_ROU.download_Path();
-    if (const std::optional<QString> chosen = choosePath(
-            window(), {.kind = FileChoice::Kind::Folder, .caption = "Select directory", .folder = folder})) {
-        folder = TFDMisc::checkForPathDelimiter(*chosen);
-        btn_AnafDownload_Stop_->setAvailable(true);
-        if (const Answer outcome = link.call([&] { return downloadInto(folder); }); !outcome) {
-            dataM.FDMisc1.show_MyAlert(outcome.message);
-            return;
-        }
+    const std::optional<QString> chosen = choosePath(window(), {.kind = FileChoice::Kind::Folder,
+                                                                .caption = "Select directory",
+                                                                .folder = link.CSFP_ROU.download_Path()});
+    if (!chosen)
+        return;
+    const QString folder = TFDMisc::checkForPathDelimiter(*chosen);
+    // The engine would quietly make a single report of the range.
+    if (isByZReports() && toInteger(ed_EndZReport_->text()) < toInteger(ed_StartZReport_->text())) {
+        dataM.FDMisc1.show_MyAlert(errMsg.msgEndNumber);
+        return;
     }
+    btn_AnafDownload_Stop_->setAvailable(true);
+    const FolderFiles before = filesIn(folder);
+    if (const Answer outcome = link.call([&] { return downloadInto(folder); }); !outcome) {
+        dataM.FDMisc1.show_MyAlert(outcome.code == err::deleteFileDenied ? whyNotWritten(folder)
+                                                                         : outcome.message);
+        return;
+    }
+    showInfo(whatWasWritten(folder, before));
     if (chbx_OpenFolderAfterDownload_->isChecked())
         TdataM::show_Folder(folder);
+}
+
+QString TaxDownloadPage::whatWasWritten(const QString& folder, const FolderFiles& before) {
+    QStringList lines = {errMsg.msgDownloadDone.arg(writtenSince(before, filesIn(folder))).arg(folder)};
+    if (!isByZReports())
+        return lines.join("\r\n");
+    const int last = toInteger(ed_EndZReport_->text());
+    if (const Answer closed = link.readParameter("nZreport")) {
+        const int newest = toInteger(closed.value());
+        if (newest < last)
+            lines += errMsg.msgZReportsMissing.arg(std::max(newest + 1, toInteger(ed_StartZReport_->text())))
+                         .arg(last)
+                         .arg(newest);
+    }
+    return lines.join("\r\n");
+}
+
+QString TaxDownloadPage::whyNotWritten(const QString& folder) const {
+    // The engine tells only the code of a file that it could not write, and that code's message speaks of a
+    // deletion. A file of our own shows whether the folder takes files at all, and if not, why.
+    QTemporaryFile probe(folder + "XXXXXX");
+    if (!probe.open())
+        return errMsg.msgFolderNotWritten.arg(folder, probe.errorString());
+    return errMsg.msgFileNotWritten.arg(folder);
 }
 
 int TaxDownloadPage::downloadInto(const QString& folder) {
@@ -97,9 +151,10 @@ int TaxDownloadPage::downloadInto(const QString& folder) {
     if (const int code = engine.set_Download_Path(folder); code != 0)
         return code;
     setRange();
-    return withoutFrameEvents(engine, [&] {
-        return isByZReports() ? engine.download_ANAF_ZRange() : engine.download_ANAF_DTRange();
-    });
+    const ScopedEventSwitches quiet(engine, duringDownload);
+    if (quiet.code() != 0)
+        return quiet.code();
+    return isByZReports() ? engine.download_ANAF_ZRange() : engine.download_ANAF_DTRange();
 }
 
 void TaxDownloadPage::setRange() {

@@ -3,12 +3,18 @@
 
 #include "front/pages/page.h"
 
+#include <QDateTime>
+#include <QHash>
+
 class QCheckBox;
 class QComboBox;
 class QDateTimeEdit;
 class QLineEdit;
 
 namespace vexo::front {
+
+/// The regular files of a folder by name, each with when its entry last changed and its size.
+using FolderFiles = QHash<QString, std::pair<QDateTime, qint64>>;
 
 class TaxDownloadPage : public Page {
 public:
@@ -20,6 +26,9 @@ private:
     bool isByZReports() const;
     void AnafRangeControls();
     void download();
+    /// After a download that succeeded.
+    QString whatWasWritten(const QString& folder, const FolderFiles& before);
+    QString whyNotWritten(const QString& folder) const;
     int downloadInto(const QString& folder);
     void setRange();
     QString format_ANAFDateTime(const QDateTimeEdit* date, const QDateTimeEdit* time) const;

@@ -60,6 +60,31 @@ TEST(ArticleCsv, FollowsAByteOrderMark) {
     }
 }
 
+TEST(ArticleCsv, ReadsUtf8WithoutAMarkAndOlderFilesAsBefore) {
+    const Article cheese = named("Brânză ăâîșț ĂÂÎȘȚ");
+    const QString file = csvHeader() + '\n' + csvLine(cheese);
+    EXPECT_EQ(parseArticlesCsv(file.toUtf8()).articles, QList{cheese});
+    EXPECT_EQ(parseArticlesCsv(encodeText(file)).articles, QList{named("Brânză ăâîşţ ĂÂÎŞŢ")});
+}
+
+TEST(ArticleCsv, NamesTheLinesThatTheDeviceWouldNotGetAsWritten) {
+    const QStringList lines = {
+        "header", "5;Tea;A;1;0;0;7.999",          "6;Ceai Ω verde Ω;A;;;;7,50", "5;Tea",
+        "",       "7;Salt;A;1;0;0;1.0000;;;;;Ω1", "5;Tea;A;1;0;0;1e-3",         ";No number"};
+    const CsvImport file = parseArticlesCsv(joinLines(lines).toUtf8());
+    EXPECT_EQ(file.articles.size(), 6);
+    EXPECT_EQ(file.changes,
+              (QStringList{
+                  "Line 2, Price: 7.999 has more decimals than the device keeps, and becomes 8.00",
+                  "Line 3, Name: the device's code page has no Ω, and the device gets ? for it",
+                  "Line 4, PLU: 5 is also on line 2, and the device keeps only the last of them",
+                  "Line 6, Bar1: the device's code page has no Ω, and the device gets ? for it",
+                  "Line 7, PLU: 5 is also on line 2, and the device keeps only the last of them",
+                  "Line 7, Price: 1e-3 has more decimals than the device keeps, and becomes 0.00",
+              }));
+    EXPECT_TRUE(parseArticlesCsv(QString("header\r\n1;Жук").toUtf8(), {}, 1251).changes.isEmpty());
+}
+
 TEST(ArticleCsv, ABadLineIsNamedAndNothingIsTaken) {
     const std::pair<QString, QString> cases[] = {
         {"x;Tea", "Line 4, PLU: 'x' is not a valid integer value"},

@@ -1,3 +1,4 @@
+#include "common/error_codes.h"
 #include "platform/code_page.h"
 #include "platform/files.h"
 #include "tests/front/front_rig.h"
@@ -132,6 +133,40 @@ TEST_F(ArticlesPage, ImportedArticlesComeBackFromTheDeviceAndAreExportedUnchange
     EXPECT_EQ(errorLog(), "");
 }
 
+TEST_F(ArticlesPage, AFileThatATodaysToolWroteReachesTheDeviceAsWritten) {
+    import(QString("header\n1;ăâîșț ĂÂÎȘȚ;A\n").toUtf8());
+    EXPECT_EQ(cell("dbgArticles", 0, nameColumn), "ăâîșț ĂÂÎȘȚ");
+    operate("bbtnSendItems", "All1");
+    EXPECT_EQ(device.texts(107).value(0).section('\t', 13, 13), "ăâîşţ ĂÂÎŞŢ");
+}
+
+TEST_F(ArticlesPage, AnImportSaysWhatTheDeviceWouldGetOtherwiseAndTheUserDecides) {
+    provide({1});
+    const QString changed = "header\n5;Tea;A;1;0;0;7.999\n6;Ceai Ω;A\n5;Tea;A\n";
+    for (const bool goOn : {false, true}) {
+        answers = {true, goOn};
+        paths = {putFile(homePath("in.csv"), changed.toUtf8())};
+        click("bbtnImport");
+        EXPECT_EQ(boxes.last().text,
+                  "The device would not get these lines of the file as they are written:\r\n"
+                  "Line 2, Price: 7.999 has more decimals than the device keeps, and becomes 8.00\r\n"
+                  "Line 3, Name: the device's code page has no Ω, and the device gets ? for it\r\n"
+                  "Line 4, PLU: 5 is also on line 2, and the device keeps only the last of them\r\n"
+                  "Import the file all the same?");
+        EXPECT_EQ(shown(), (goOn ? QList{5, 6, 5} : QList{1}));
+    }
+
+    QByteArray repeated = "header\n";
+    for (int line = 0; line < 25; ++line)
+        repeated += "1;Tea\n";
+    answers = {true, false};
+    paths = {putFile(homePath("in.csv"), repeated)};
+    click("bbtnImport");
+    const QStringList lines = boxes.last().text.split("\r\n");
+    EXPECT_EQ(lines.size(), 23);
+    EXPECT_EQ(lines.value(21), "... and 4 more lines like these");
+}
+
 TEST_F(ArticlesPage, RowsAreEnteredCorrectedAndDeletedInTheGrid) {
     click("nbInsert");
     click("nbCancel");
@@ -203,6 +238,7 @@ TEST_F(ArticlesPage, SendingEndsAtARefusalOrAtStopButSkipsNoRow) {
     operate("bbtnSendItems", "All1");
     EXPECT_EQ(addressed(), (QList{1, 2}));
     EXPECT_FALSE(statusText().isEmpty());
+    EXPECT_EQ(takeMessages().size(), 1);
 
     stopDuring(2);
     operate("bbtnSendItems", "All1");
@@ -214,6 +250,39 @@ TEST_F(ArticlesPage, SendingEndsAtARefusalOrAtStopButSkipsNoRow) {
     operate("bbtnSendItems", "All1");
     EXPECT_EQ(addressed(), (QList{1, 2, 3, 4}));
     EXPECT_EQ(takeMessages(), saved);
+}
+
+TEST_F(ArticlesPage, ASendThatFailsNamesTheArticleWhereItStoppedAndCountsThoseSent) {
+    provide({1, 2, 3, 4});
+    device.next(107).after(1).refuse(-111005);
+    operate("bbtnSendItems", "All1");
+    EXPECT_EQ(takeMessages(), QStringList{"The device refused the article with PLU 2: " +
+                                          dataM.link.CSFP_ROU.get_ErrorMessageByCode(-111005) +
+                                          "\r\n1 of 4 articles were sent before it."});
+
+    dataM.link.CSFP_ROU.put_read_TimeOutValue(1000);
+    device.next(107).after(2).times(100).fail(sim::Fault::Unheard);
+    operate("bbtnSendItems", "All1");
+    EXPECT_EQ(takeMessages(), QStringList{"The device did not answer for the article with PLU 3: " +
+                                          dataM.link.CSFP_ROU.get_ErrorMessageByCode(err::timeout) +
+                                          " Whether it took that article is not known.\r\n"
+                                          "2 of 4 articles were sent before it."});
+}
+
+TEST_F(ArticlesPage, SendsAndReadsWithoutTheEventsOfEachFrameAndPutsThemBack) {
+    client::TCFD_VEXO& engine = dataM.link.CSFP_ROU;
+    engine.set_CommunicationEvents(true, true, true, true, false, false);
+    const auto events = std::make_shared<int>(0);
+    engine.OnSendCommand = engine.OnReceiveAnswer = [events](auto&&...) { ++*events; };
+    engine.OnStatusChange = [events] { ++*events; };
+    provide({1, 2, 3});
+    operate("bbtnSendItems", "All1");
+    operate("bbtnReadItems", "All1");
+    EXPECT_EQ(shown(), (QList{1, 2, 3}));
+    EXPECT_EQ(*events, 0);
+    EXPECT_TRUE(engine.active_OnSendCommand() && engine.active_OnWait() && engine.active_OnReceiveAnswer() &&
+                engine.active_OnStatusChange());
+    EXPECT_FALSE(engine.active_OnError());
 }
 
 TEST_F(ArticlesPage, ANameThatWouldShiftTheFieldsIsRefusedBeforeAnyRowIsSent) {
@@ -300,6 +369,13 @@ TEST_F(ArticlesPage, AnExportHoldsExactlyTheChosenRows) {
     select({2, 1});
     operate("bbtnExport", "popmiSelected");
     EXPECT_EQ(exported(), (QList{30, 7}));
+}
+
+TEST_F(ArticlesPage, AnExportOfAllHoldsEveryRowOfTheTable) {
+    import("header\n9;Tea;A\n;No number;A\n3;Salt;A\n");
+    paths = {file};
+    operate("bbtnExport", "All1");
+    EXPECT_EQ(exported(), (QList{0, 3, 9}));
 }
 
 TEST_F(ArticlesPage, AnExportThatIsStoppedOrFailsLeavesNoFileAndClaimsNoSuccess) {

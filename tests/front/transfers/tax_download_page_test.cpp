@@ -2,6 +2,7 @@
 #include "tests/front/reports/reports_rig.h"
 #include "tests/front/transfers/file_manager.h"
 
+#include <QFile>
 #include <QProgressBar>
 
 namespace vexo::test {
@@ -10,6 +11,12 @@ namespace {
 class TaxDownloadPage : public testing::Test, public ReportsRig {
 protected:
     TaxDownloadPage() { goTo("Anaf download"); }
+
+    static QString whyNoFileIn(const QString& folder) {
+        QFile file(folder + "written");
+        EXPECT_FALSE(file.open(QIODevice::WriteOnly));
+        return file.errorString();
+    }
 
     client::TCFD_VEXO& frontsEngine = dataM.link.CSFP_ROU;
     FileManager fileManager;
@@ -23,7 +30,7 @@ TEST_F(TaxDownloadPage, FetchesARangeOfZReportsAndPutsTheEventSwitchesBack) {
     EXPECT_EQ(savedFiles(), (QStringList{"4000000001_Z0001.p7b", "4000000001_Z0002.p7b"}));
     EXPECT_EQ(contentsOf(folder + "/4000000001_Z0002.p7b"), device.state()->taxArchive.files[1].contents);
     EXPECT_EQ(fileManager.opened, QStringList{folder + '/'});
-    EXPECT_TRUE(boxes.isEmpty());
+    EXPECT_EQ(takeMessages(), QStringList{"Download complete. Files written to " + folder + "/: 2"});
 
     EXPECT_TRUE(frontsEngine.active_OnSendCommand() && frontsEngine.active_OnReceiveAnswer());
     EXPECT_FALSE(frontsEngine.active_OnWait() || frontsEngine.active_OnStatusChange());
@@ -58,8 +65,36 @@ TEST_F(TaxDownloadPage, EachAttemptReportsOnlyItsOwnFailure) {
 
     click("btn_Download");
     EXPECT_EQ(takeMessages(), QStringList{});
-    EXPECT_EQ(fileManager.opened, QStringList{folder + '/'});
+    EXPECT_TRUE(fileManager.opened.isEmpty());
     EXPECT_TRUE(device.texts(128).isEmpty());
+}
+
+TEST_F(TaxDownloadPage, SaysWhichAskedForReportsTheDeviceHasNotAndRefusesAReversedRange) {
+    type("ed_StartZReport", "2");
+    type("ed_EndZReport", "5");
+    saveWith("btn_Download");
+    EXPECT_EQ(savedFiles(), QStringList{"4000000001_Z0002.p7b"});
+    EXPECT_EQ(takeMessages(), QStringList{"Download complete. Files written to " + folder +
+                                          "/: 1\r\nThe device has no Z reports 3 to 5: its last is 2."});
+
+    type("ed_StartZReport", "2");
+    type("ed_EndZReport", "1");
+    device.clearRecords();
+    saveWith("btn_Download");
+    EXPECT_EQ(takeMessages(), QStringList{dataM.errMsg.msgEndNumber});
+    EXPECT_TRUE(device.texts(128).isEmpty());
+}
+
+TEST_F(TaxDownloadPage, AFileThatCantBeWrittenIsNotCalledADeletion) {
+    // The system's own folder of processes takes no file, whoever asks.
+    paths = {"/proc"};
+    click("btn_Download");
+    EXPECT_EQ(takeMessages(), QStringList{"Can't write in the folder /proc/: " + whyNoFileIn("/proc/")});
+
+    device.state()->taxArchive.files[1].saveAs = QString(300, 'z');
+    saveWith("btn_Download");
+    EXPECT_EQ(takeMessages(),
+              QStringList{"A file of the download could not be written in the folder " + folder + '/'});
 }
 
 TEST_F(TaxDownloadPage, MovesItsGaugesAndEndsOnCancel) {
