@@ -147,7 +147,7 @@ SignedReport ValidationPage::getKLENfromFile(const QString& path) {
     // This page saves a report as the plain text that its digest covers, the journal page as RTF, and an
     // older version of this page saved plain text under ".rtf": what the file holds decides.
     const QByteArray text = isRtf(*contents) ? textOfRtf(*contents) : *contents;
-    shown_.memo()->setPlainText(decodeText(text));
+    shown_.memo()->setPlainText(decodeFileText(text));
     return SignedReport(text);
 }
 
