@@ -52,7 +52,7 @@ private:
     /// Release is over.
     void stopOnRequest(const std::shared_ptr<CallTicket>& ticket, ObjectThread& object);
     /// Refuses what waits for the object, and stops what runs once the grace is over.
-    void stopOnceAbandoned(const QString& path, const ObjectThread& object);
+    void stopOnceAbandoned(const QString& path, ObjectThread& object);
     void watch(const std::shared_ptr<CallTicket>& ticket, QDeadlineTimer lastStart);
     void refuseLateCalls();
     void handleFactoryCall(const QDBusMessage& call);
