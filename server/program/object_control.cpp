@@ -22,14 +22,16 @@ void ObjectControl::hold(const QString& client) {
     // The main thread may have made it a holder already, and seen it let go since.
     if (!holders_.contains(client))
         holders_.insert(client, {});
+    inGrace_ = false;
 }
 
 bool ObjectControl::join(const QString& client) {
     const std::scoped_lock lock(mutex_);
-    if (holders_.isEmpty())
+    if (holders_.isEmpty() && !inGrace_)
         return false;
     // Whatever it let go of before, it holds the object now.
     holders_.insert(client, {});
+    inGrace_ = false;
     return true;
 }
 
@@ -51,6 +53,19 @@ bool ObjectControl::holds(const QString& client) const {
 bool ObjectControl::isHeld() const {
     const std::scoped_lock lock(mutex_);
     return !holders_.isEmpty();
+}
+
+void ObjectControl::beginGrace() {
+    const std::scoped_lock lock(mutex_);
+    inGrace_ = true;
+}
+
+bool ObjectControl::endGraceUnlessHeld() {
+    const std::scoped_lock lock(mutex_);
+    if (!holders_.isEmpty())
+        return false;
+    inGrace_ = false;
+    return true;
 }
 
 bool ObjectControl::recordLeavingAndAskIfAbandoned(const QString& client) {

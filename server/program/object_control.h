@@ -37,13 +37,20 @@ public:
 
     void hold(const QString& client);
     /// On the main thread, for a client that attaches: it holds the object at once, so that a grace that
-    /// began meanwhile stops nothing of the object's. False, and nothing changes, once nobody holds it.
+    /// began meanwhile stops nothing of the object's. False, and nothing changes, once nobody holds it and
+    /// its grace is over or was never begun.
     bool join(const QString& client);
     /// False when the client was no holder.
     bool release(const QString& client);
     void releaseAll();
     bool holds(const QString& client) const;
     bool isHeld() const;
+
+    /// On the object's thread, as its last holder lets go while a member runs: until the grace is over, a
+    /// client may still attach to it, and what runs goes on.
+    void beginGrace();
+    /// False, and the grace goes on, when a client has attached meanwhile.
+    bool endGraceUnlessHeld();
 
     // On the main thread, which learns who lets go of the object before the object's own thread may.
 
@@ -74,6 +81,7 @@ private:
 
     mutable std::mutex mutex_;
     QHash<QString, Holding> holders_;
+    bool inGrace_ = false;
     quint64 abandonments_ = 0;
     /// The calls that arrived before it are to stop.
     quint64 stopsBefore_ = 0;

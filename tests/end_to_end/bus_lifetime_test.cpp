@@ -174,6 +174,34 @@ TEST_F(BusLifetime, TheLastHoldersReleaseIsAnsweredOnceTheDeviceIsFreeWhetherASc
     }
 }
 
+TEST_F(BusLifetime, AScriptGoesOnWhenItsObjectIsHeldAgainWithinTheGraceAndReturnsAsItWouldHave) {
+    shareNewObjects();
+    RawClient first;
+    open(first);
+    // Each pass lasts at least a tenth of a second, and the script ends once the device's clock says so.
+    const QDBusPendingCall running =
+        first.send("execute_Script_V1", {0, "var:string:clock:\nvar:string:stop:stop\n:again\n62\n#100\n"
+                                            "get:fieldby:1:clock\nif:clock:<>:stop:goto:again"});
+    ASSERT_TRUE(eventually([&] { return !device.texts(62).isEmpty(); }));
+    const QDBusPendingCall released = first.send("Release", {}, "org.vexo.Object");
+    // A Release that the script's caller sends is served in the next pause.
+    const qsizetype passes = device.texts(62).size() + 2;
+    ASSERT_TRUE(eventually([&] { return device.texts(62).size() >= passes; }));
+
+    RawClient next;
+    EXPECT_EQ(next.obtain("GetActiveObject").errorName(), "");
+    EXPECT_TRUE(eventually([&] { return released.isFinished(); })) << "the object is not let go of";
+    EXPECT_EQ(replyTo(released).errorName(), "");
+    // Fifty more passes take longer than the grace.
+    ASSERT_TRUE(eventually([&] { return device.texts(62).size() >= passes + 50; }));
+    device.every(62).answer("0\tstop\t");
+
+    EXPECT_EQ(replyTo(running).arguments().value(0), 0);
+    EXPECT_EQ(next.get("lastError_Code"), 0);
+    EXPECT_EQ(next.release().errorName(), "");
+    EXPECT_TRUE(bus.engineEnds());
+}
+
 TEST_F(BusLifetime, AnEndlessScriptOfAKilledClientDoesNotKeepTheEngine) {
     RawClient client;
     open(client);
