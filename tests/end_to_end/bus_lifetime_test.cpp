@@ -60,6 +60,42 @@ TEST_F(BusLifetime, SettingsReachedThroughLinksAreSavedInTheFileAtTheirEnd) {
                 QFileInfo(folder + "/settings.ini").isSymLink());
 }
 
+TEST_F(BusLifetime, ATextBeyondWhatItsSettingCanHoldIsRefusedAndNeverSaved) {
+    const QString longPath = "/tmp/" + QString(5000, 'a');
+    const QString longPart = QString(256, 'b');
+    const struct {
+        QString member;
+        QVariantList arguments;
+        int code;
+        QString property;
+    } cases[] = {
+        {"set_Download_Path", {longPath}, -43076, "download_Path"},
+        {"set_Download_Path", {homePath(longPart)}, -43076, "download_Path"},
+        {"set_TrackingMode_Path", {longPath}, -43076, "trackingMode_Path"},
+        {"set_TrackingMode_FileName", {longPart}, -33024, "trackingMode_FileName"},
+        {"set_TCPIP", {QString(254, 'h'), QVariant::fromValue<quint16>(4000)}, -9, "tcpip_Address"},
+    };
+    RawClient client;
+    for (const auto& setting : cases) {
+        const QString before = client.get(setting.property).toString();
+        EXPECT_EQ(client.result(setting.member, setting.arguments).toInt(), setting.code) << setting.property;
+        EXPECT_EQ(client.get(setting.property).toString(), before) << setting.property;
+    }
+    client.release();
+    EXPECT_LT(settings().size(), 2000);
+}
+
+TEST_F(BusLifetime, ATextThatNoSettingCanHoldInTheFileGivesTheDefault) {
+    putFile(dataFolder() + "/VEXO/Settings/settings.ini",
+            "[vexo_COMServer]\r\nComPort=3\r\ndownload_Path=/tmp/" + QByteArray(1 << 24, 'a') + "\r\n");
+    RawClient client;
+    EXPECT_EQ(client.get("rs232_ComPort"), 3);
+    EXPECT_EQ(client.get("download_Path").toString(), withTrailingSeparator(documentsFolder()));
+
+    client.release();
+    EXPECT_LT(settings().size(), 2000);
+}
+
 TEST_F(BusLifetime, ASignalEndsTheEngineAsExitDoesWithTheSettingsSavedAndThePortFree) {
     device.linkAsComPort(2);
     for (const auto& [signal, baudRate] : {std::pair{SIGTERM, 19200}, std::pair{SIGHUP, 38400}}) {
