@@ -101,8 +101,7 @@ bool EngineService::handleMessage(const QDBusMessage& call, const QDBusConnectio
         unused_.start(waitForNextObject);
 
     const auto object = objects_.find(call.path());
-    const bool introspects = call.member() == "Introspect" &&
-                             isFor(call, QLatin1StringView("org.freedesktop.DBus.Introspectable"));
+    const bool introspects = call.member() == "Introspect" && isFor(call, introspectableInterface);
     if (introspects && (call.path() == factoryPath || object != objects_.end()))
         return false;
 
@@ -163,8 +162,9 @@ void EngineService::refuseLateCalls() {
 
 void EngineService::handleFactoryCall(const QDBusMessage& call) {
     const QDBusMessage reply = replyTo(call, [&]() -> QVariantList {
-        if (call.interface() == propertiesInterface && call.member() == "GetAll")
-            return {QVariantMap()};
+        expectServed(call.interface(), {factoryInterface});
+        if (call.interface() == propertiesInterface)
+            return factoryProperties(call);
         const bool creates = call.member() == "CreateInstance";
         if (!isFor(call, factoryInterface) || (!creates && call.member() != "GetActiveObject"))
             failUnknownMethod(call);
@@ -176,8 +176,22 @@ void EngineService::handleFactoryCall(const QDBusMessage& call) {
         return {};
     });
     // The object's thread answers when it has done its part.
-    if (reply.type() == QDBusMessage::ErrorMessage || call.member() == "GetAll")
+    if (reply.type() == QDBusMessage::ErrorMessage || call.interface() == propertiesInterface)
         bus_.send(reply);
+}
+
+QVariantList EngineService::factoryProperties(const QDBusMessage& call) {
+    const bool gets = call.member() == "Get";
+    const bool sets = call.member() == "Set";
+    if (!gets && !sets && call.member() != "GetAll")
+        failUnknownMethod(call);
+    expectSignature(call, gets ? "ss" : sets ? "ssv" : "s");
+    expectServed(call.arguments().constFirst().toString(), {factoryInterface});
+    // None of the factory's interfaces has a property.
+    if (gets || sets)
+        failCall(QDBusError::UnknownProperty,
+                 QString("There is no property %1.").arg(call.arguments().value(1).toString()));
+    return {QVariantMap()};
 }
 
 void EngineService::createInstance(const QDBusMessage& call) {

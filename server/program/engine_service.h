@@ -56,6 +56,8 @@ private:
     void watch(const std::shared_ptr<CallTicket>& ticket, QDeadlineTimer lastStart);
     void refuseLateCalls();
     void handleFactoryCall(const QDBusMessage& call);
+    /// Throws CallFailure for all but GetAll, which gives no values.
+    static QVariantList factoryProperties(const QDBusMessage& call);
     void createInstance(const QDBusMessage& call);
     void attachToActiveObject(const QDBusMessage& call);
     void objectEnded(const QString& path);

@@ -82,6 +82,7 @@ QVariantList ServedObject::handle(const QDBusMessage& call) {
     if (!object_)
         failCall(QDBusError::UnknownObject, QString("The object %1 is still being created.").arg(path_));
 
+    expectServed(call.interface(), {automation::objectInterface, automation::membersInterface});
     if (call.interface() == automation::propertiesInterface)
         return runMember([&] { return accessProperties(*object_, call); });
     if (isFor(call, automation::objectInterface)) {
