@@ -21,7 +21,8 @@ class CallTicket;
 /// an endless script or download doesn't keep the port and the engine for ever.
 inline constexpr std::chrono::seconds graceWhenAbandoned{5};
 
-/// Only the object's thread changes the holders, but for a client that attaches; any thread may read them.
+/// Only the object's thread adds and removes holders, but for a client that attaches; the main thread records
+/// their letting go, and any thread may read them.
 class ObjectControl {
 public:
     /// A loop tests it before each step. The object's own cancel_Loop may raise it too.
