@@ -2,8 +2,12 @@
 #include "bench/figure.h"
 #include "bench/measuring.h"
 #include "bench/sale.h"
+#include "platform/automation/bus.h"
+#include "platform/folders.h"
 #include "tests/rig/rig.h"
+#include "tests/support/testing.h"
 
+#include <QDBusObjectPath>
 #include <QTest>
 
 namespace vexo::bench {
@@ -108,6 +112,59 @@ void engineMemoryGrowth(benchmark::State& state) {
                    .target = atMostTimes(1.01)});
 }
 BENCHMARK(engineMemoryGrowth)->Iterations(100);
+
+/// A short-lived client of a shared object, such as a shop's price checker: it attaches, lets go, and leaves
+/// the bus.
+void visitSharedObject() {
+    using namespace automation;
+    const QDBusConnection bus = openSessionBus();
+    const QDBusMessage attached = bus.call(
+        QDBusMessage::createMethodCall(serviceName, factoryPath, factoryInterface, "GetActiveObject"));
+    require(attached.type() == QDBusMessage::ReplyMessage, "GetActiveObject gives the shared object");
+    const QString object = attached.arguments().value(0).value<QDBusObjectPath>().path();
+    const QDBusMessage released =
+        bus.call(QDBusMessage::createMethodCall(serviceName, object, objectInterface, "Release"));
+    require(released.type() == QDBusMessage::ReplyMessage, "Release succeeds");
+}
+
+void sharedObjectVisits(benchmark::State& state) {
+    constexpr int warmUp = 1000;
+    constexpr int sampled = 100;
+    constexpr int visits = 2500;
+    const OneProcessor pinned;
+    test::putFile(dataFolder() + "/VEXO/Settings/settings.ini",
+                  "[vexo_COMServer]\r\nRegisterActiveObject_OnStart=1\r\n");
+    test::Rig owner;
+    owner.engine.Connect();
+    for (int visit = 0; visit < warmUp; ++visit)
+        visitSharedObject();
+    const Process engine(owner.bus.enginePid());
+    const double before = engine.residentBytes();
+    Samples first;
+    Samples last;
+    while (state.KeepRunning()) {
+        for (int visit = 0; visit < visits; ++visit) {
+            if (visit < sampled)
+                first.time(visitSharedObject);
+            else if (visit >= visits - sampled)
+                last.time(visitSharedObject);
+            else
+                visitSharedObject();
+        }
+    }
+    report(state, {.name = "Engine growth, 2,500 shared-object visits",
+                   .value = engine.residentBytes() - before,
+                   .baselineName = "resident after 1,000",
+                   .baseline = before,
+                   .unit = Unit::Bytes,
+                   .target = atMost(1.5e6)});
+    report(state, {.name = "A visit to a shared object, the last",
+                   .value = last.median(),
+                   .baselineName = "the first after 1,000",
+                   .baseline = first.median(),
+                   .target = atMostTimes(1.3)});
+}
+BENCHMARK(sharedObjectVisits)->Iterations(1);
 
 } // namespace
 } // namespace vexo::bench

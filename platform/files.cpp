@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,6 +28,13 @@ bool writeAll(QFileDevice& file, QByteArrayView contents, FileAccess access) {
 bool isRegularOrFree(const QString& path) {
     const QFileInfo file(path);
     return !file.exists() || file.isFile();
+}
+
+bool fitsPathLimits(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    return name.size() < PATH_MAX && std::ranges::all_of(name.split('/'), [](const QByteArray& part) {
+               return part.size() <= NAME_MAX;
+           });
 }
 
 std::optional<QByteArray> readFile(const QString& path) {

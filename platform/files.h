@@ -21,6 +21,9 @@ struct WriteResult {
 /// the reader waiting, and a device, a socket or a folder must not turn into a plain file.
 bool isRegularOrFree(const QString& path);
 
+/// Whether the system takes the name: neither the whole nor any of its parts is longer than it allows.
+bool fitsPathLimits(const QString& path);
+
 /// Nothing when the file is missing, is not a regular file or can't be read. It never waits for a writer.
 std::optional<QByteArray> readFile(const QString& path);
 

@@ -19,7 +19,10 @@ bool isNamed(QStringView line, QChar terminator, const QString& name) {
 IniFile::IniFile(const QString& text) : lines_(splitLines(text)) {}
 
 IniFile IniFile::load(const QString& path) {
-    const QByteArray bytes = readFile(path).value_or(QByteArray());
+    return parse(readFile(path).value_or(QByteArray()));
+}
+
+IniFile IniFile::parse(const QByteArray& bytes) {
     if (bytes.startsWith(byteOrderMark))
         return IniFile(QString::fromUtf8(bytes.sliced(byteOrderMark.size())));
     return IniFile(decodeText(bytes));

@@ -18,6 +18,8 @@ public:
     /// A file that is missing or can't be read gives an empty document. Files are in the ANSI code page,
     /// or in UTF-8 when they open with its byte-order mark.
     static IniFile load(const QString& path);
+    /// The same for a file's bytes.
+    static IniFile parse(const QByteArray& bytes);
 
     /// Replaces the file atomically: in the ANSI code page, or in UTF-8 when that would lose a character.
     WriteResult save(const QString& path) const;

@@ -8,6 +8,8 @@
 
 #include <QDebug>
 
+#include <climits>
+
 namespace vexo {
 namespace {
 
@@ -63,7 +65,12 @@ struct KeyReader {
 
     void operator()(const char* key, bool& field) const { field = ini.readBool(section, key, field); }
     void operator()(const char* key, int& field) const { field = ini.readInteger(section, key, field); }
-    void operator()(const char* key, QString& field) const { field = ini.readString(section, key, field); }
+    void operator()(const char* key, QString& field) const {
+        // No setting holds a text longer than the longest path, and every object reads the file.
+        const QString text = ini.readString(section, key, field);
+        if (text.size() < PATH_MAX)
+            field = text;
+    }
 
     void operator()(const char* key, TVexoLanguage& field) const {
         if (enumerator(key, field) == TVexoLanguage::Romanian)
@@ -110,12 +117,13 @@ TComServer_GlobalSettings defaultSettings() {
 
 bool loadSettings(const QString& path, TComServer_GlobalSettings& settings) {
     const SharedFileUpdate update;
-    if (!readFile(path))
+    const std::optional<QByteArray> bytes = readFile(path);
+    if (!bytes)
         return false;
     settings = defaultSettings();
     // A file that names no tracking folder means "Log" in the current folder.
     settings.Tracking_Mode.Path = "Log";
-    const IniFile ini = IniFile::load(path);
+    const IniFile ini = IniFile::parse(*bytes);
     forEachKey(settings, KeyReader{ini});
     return true;
 }

@@ -17,6 +17,8 @@ inline constexpr QLatin1StringView objectInterface("org.vexo.Object");
 inline constexpr QLatin1StringView membersInterface("org.vexo.ICFD_VEXO");
 inline constexpr QLatin1StringView eventsInterface("org.vexo.ICFD_VEXOEvents");
 inline constexpr QLatin1StringView propertiesInterface("org.freedesktop.DBus.Properties");
+inline constexpr QLatin1StringView introspectableInterface("org.freedesktop.DBus.Introspectable");
+inline constexpr QLatin1StringView peerInterface("org.freedesktop.DBus.Peer");
 
 inline constexpr QLatin1StringView failedError("org.vexo.Error.Failed");
 inline constexpr QLatin1StringView notRunningError("org.vexo.Error.NotRunning");

@@ -13,10 +13,11 @@ constexpr EnumerationText enumerations[] = {
 
 /// An element on lines of its own, with its children indented.
 QString element(const QString& tag, const QString& attributes, QString children = {}) {
+    const QString opening = attributes.isEmpty() ? tag : tag + ' ' + attributes;
     if (children.isEmpty())
-        return QString("<%1 %2/>\n").arg(tag, attributes);
+        return QString("<%1/>\n").arg(opening);
     children.chop(1);
-    return QString("<%1 %2>\n  %3\n</%1>\n").arg(tag, attributes, children.replace("\n", "\n  "));
+    return QString("<%1>\n  %2\n</%3>\n").arg(opening, children.replace("\n", "\n  "), tag);
 }
 
 QString attribute(const QString& key, const QString& value) {
@@ -108,7 +109,7 @@ QString objectXml() {
         documentation("The caller stops being a holder; the object ends with its last one.");
     return interface(objectInterface, documentation("CFD_VEXO Object") + method("Advise", advise) +
                                           method("Unadvise", unadvise) + method("Release", release)) +
-           membersXml() + eventsXml();
+           membersXml();
 }
 
 QString eventsXml() {
@@ -119,10 +120,25 @@ QString eventsXml() {
     return interface(eventsInterface, xml);
 }
 
-QString typeLibraryXml() {
-    return "<!DOCTYPE node PUBLIC \"-//freedesktop//DTD D-BUS Object Introspection 1.0//EN\"\n"
-           " \"http://www.freedesktop.org/standards/dbus/1.0/introspect.dtd\">\n" +
-           element("node", attribute("name", factoryPath), factoryXml() + objectXml());
+std::vector<TypeLibraryFile> typeLibrary() {
+    const auto document = [](const QString& comment, const QString& node) {
+        return "<!DOCTYPE node PUBLIC \"-//freedesktop//DTD D-BUS Object Introspection 1.0//EN\"\n"
+               " \"http://www.freedesktop.org/standards/dbus/1.0/introspect.dtd\">\n<!-- " +
+               comment + " -->\n" + node;
+    };
+    // Only the factory's path is known beforehand.
+    return {
+        {.name = serviceName,
+         .xml = document("The class factory of the engine " + serviceName + '.',
+                         element("node", attribute("name", factoryPath), factoryXml()))},
+        {.name = membersInterface,
+         .xml = document("Each object, at the path that CreateInstance or GetActiveObject gives.",
+                         element("node", {}, objectXml()))},
+        {.name = eventsInterface,
+         .xml = document(
+             "The sink that a client serves for an object's events, at the path it passes to Advise.",
+             element("node", {}, eventsXml()))},
+    };
 }
 
 } // namespace vexo::automation

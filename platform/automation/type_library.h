@@ -37,11 +37,19 @@ const std::vector<Declaration>& declarations();
 
 /// The <interface> elements of the class factory.
 QString factoryXml();
-/// The <interface> elements of an object, its events included.
+/// The <interface> elements of an object.
 QString objectXml();
 /// The <interface> element of a sink.
 QString eventsXml();
-/// All of them as one document.
-QString typeLibraryXml();
+
+/// An introspection document that is installed.
+struct TypeLibraryFile {
+    /// The file's name, that of the interface it is for.
+    QString name;
+    QString xml;
+};
+
+/// A document for each kind of path: the factory's, an object's and a client's sink's.
+std::vector<TypeLibraryFile> typeLibrary();
 
 } // namespace vexo::automation

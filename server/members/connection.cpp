@@ -8,6 +8,8 @@ namespace vexo {
 namespace {
 
 constexpr int defaultBaudRate = 115200;
+/// Characters of a name in the DNS, which is longer than any written address.
+constexpr qsizetype longestHostName = 253;
 constexpr std::array baudRates{110,   300,   600,   1200,  2400,   4800,   9600,
                                14400, 19200, 38400, 57600, 115200, 128000, 256000};
 
@@ -104,6 +106,9 @@ int TCFD_VEXO::set_TCPIP(const QString& IPAddress, quint16 Port) {
     TFiscalDevice& device = dm.FiscalDevice1;
     if (device.RS232.Active() || device.TCPIP.Active())
         return err::deviceStillConnected;
+    // No host has a longer name, and the address is saved.
+    if (IPAddress.size() > longestHostName)
+        return err::invalidParameter;
     device.TCPIP.setAddress(IPAddress);
     device.TCPIP.setPort(Port);
     device.setCommunicationType(TCommunicationType::ct_TCPIP);

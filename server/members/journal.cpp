@@ -1,3 +1,4 @@
+#include "platform/files.h"
 #include "server/cfd_vexo.h"
 #include "server/driver.h"
 #include "server/journal/documents.h"
@@ -11,6 +12,10 @@ QString TCFD_VEXO::download_Path() {
 
 int TCFD_VEXO::set_Download_Path(const QString& Value) {
     Tdm& dm = driver().dm;
+    // No download could go there, and every later object would read it.
+    if (!fitsPathLimits(Value))
+        return driver().events.reportSavedField(err::invalidFolderPath, SettingsIndex::DownloadPath,
+                                                "Settings.Download_Path");
     dm.settings.download_Path = Value;
     return driver().events.reportSavedField(dm.save_Settings(), SettingsIndex::DownloadPath,
                                             "Settings.Download_Path");

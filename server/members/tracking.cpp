@@ -1,4 +1,5 @@
 #include "platform/files.h"
+#include "platform/folders.h"
 #include "platform/text.h"
 #include "server/cfd_vexo.h"
 #include "server/driver.h"
@@ -35,7 +36,11 @@ int changeFileName(Driver& driver, const QString& value) {
     if (name.isEmpty())
         return err::invalidFileName;
     TTrackingMode& mode = driver.dm.settings.Tracking_Mode;
-    mode.FileName = name.contains('.') ? name : name + ".txt";
+    const QString fileName = name.contains('.') ? name : name + ".txt";
+    // No log could have it, and it would be saved for every later object to read.
+    if (!fitsPathLimits(withTrailingSeparator(mode.Path) + fileName))
+        return err::invalidFileName;
+    mode.FileName = fileName;
     if (!QFileInfo(mode.Path).isDir())
         return err::invalidFolderPath;
     const QString path = driver.trackingLog.path();

@@ -3,6 +3,8 @@
 #include "platform/automation/bus.h"
 #include "platform/automation/wire.h"
 
+#include <algorithm>
+
 namespace vexo {
 
 void failCall(QDBusError::ErrorType type, const QString& text) {
@@ -18,6 +20,15 @@ void expectSignature(const QDBusMessage& call, const QString& signature) {
 void failUnknownMethod(const QDBusMessage& call) {
     failCall(QDBusError::UnknownMethod,
              QString("There is no method %1 in the interface \"%2\".").arg(call.member(), call.interface()));
+}
+
+void expectServed(const QString& interface, std::initializer_list<QLatin1StringView> own) {
+    static constexpr QLatin1StringView everywhere[] = {
+        automation::propertiesInterface, automation::introspectableInterface, automation::peerInterface};
+    const auto names = [&](QLatin1StringView served) { return interface == served; };
+    if (interface.isEmpty() || std::ranges::any_of(own, names) || std::ranges::any_of(everywhere, names))
+        return;
+    failCall(QDBusError::UnknownInterface, QString("There is no interface \"%1\" here.").arg(interface));
 }
 
 QDBusMessage replyTo(const QDBusMessage& call, const std::function<QVariantList()>& handle) {

@@ -5,6 +5,7 @@
 #include <QDBusMessage>
 
 #include <functional>
+#include <initializer_list>
 
 namespace vexo {
 
@@ -19,6 +20,10 @@ struct CallFailure {
 void expectSignature(const QDBusMessage& call, const QString& signature);
 
 [[noreturn]] void failUnknownMethod(const QDBusMessage& call);
+
+/// Fails with UnknownInterface unless the path serves the interface: one of its own, or one that the bus
+/// library serves on every path. No name means any.
+void expectServed(const QString& interface, std::initializer_list<QLatin1StringView> own);
 
 /// The reply with the values that `handle` returns, or the error that it throws.
 QDBusMessage replyTo(const QDBusMessage& call, const std::function<QVariantList()>& handle);

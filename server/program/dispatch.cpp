@@ -15,12 +15,8 @@ using namespace automation;
 
 /// False for the object's other interfaces, which have no properties.
 bool meansMembers(const QString& interface) {
-    if (interface.isEmpty() || interface == membersInterface)
-        return true;
-    if (interface != objectInterface && interface != eventsInterface &&
-        !interface.startsWith("org.freedesktop.DBus."))
-        failCall(QDBusError::UnknownInterface, QString("There is no interface \"%1\".").arg(interface));
-    return false;
+    expectServed(interface, {objectInterface, membersInterface});
+    return interface.isEmpty() || interface == membersInterface;
 }
 
 const Invoker& getterOf(const QString& interface, const QString& name) {

@@ -101,8 +101,7 @@ bool EngineService::handleMessage(const QDBusMessage& call, const QDBusConnectio
         unused_.start(waitForNextObject);
 
     const auto object = objects_.find(call.path());
-    const bool introspects = call.member() == "Introspect" &&
-                             isFor(call, QLatin1StringView("org.freedesktop.DBus.Introspectable"));
+    const bool introspects = call.member() == "Introspect" && isFor(call, introspectableInterface);
     if (introspects && (call.path() == factoryPath || object != objects_.end()))
         return false;
 
@@ -135,7 +134,7 @@ void EngineService::stopOnRequest(const std::shared_ptr<CallTicket>& ticket, Obj
     if (call.member() == "cancel_Loop" && isFor(call, membersInterface) &&
         object.control().holds(call.service()))
         object.control().requestStop(ticket->arrival());
-    else if (ticket->releases() && object.isAbandonedWith(ticket))
+    else if (ticket->releases() && object.control().recordReleaseAndAskIfAbandoned(ticket))
         stopOnceAbandoned(call.path(), object);
 }
 
@@ -163,8 +162,9 @@ void EngineService::refuseLateCalls() {
 
 void EngineService::handleFactoryCall(const QDBusMessage& call) {
     const QDBusMessage reply = replyTo(call, [&]() -> QVariantList {
-        if (call.interface() == propertiesInterface && call.member() == "GetAll")
-            return {QVariantMap()};
+        expectServed(call.interface(), {factoryInterface});
+        if (call.interface() == propertiesInterface)
+            return factoryProperties(call);
         const bool creates = call.member() == "CreateInstance";
         if (!isFor(call, factoryInterface) || (!creates && call.member() != "GetActiveObject"))
             failUnknownMethod(call);
@@ -176,8 +176,22 @@ void EngineService::handleFactoryCall(const QDBusMessage& call) {
         return {};
     });
     // The object's thread answers when it has done its part.
-    if (reply.type() == QDBusMessage::ErrorMessage || call.member() == "GetAll")
+    if (reply.type() == QDBusMessage::ErrorMessage || call.interface() == propertiesInterface)
         bus_.send(reply);
+}
+
+QVariantList EngineService::factoryProperties(const QDBusMessage& call) {
+    const bool gets = call.member() == "Get";
+    const bool sets = call.member() == "Set";
+    if (!gets && !sets && call.member() != "GetAll")
+        failUnknownMethod(call);
+    expectSignature(call, gets ? "ss" : sets ? "ssv" : "s");
+    expectServed(call.arguments().constFirst().toString(), {factoryInterface});
+    // None of the factory's interfaces has a property.
+    if (gets || sets)
+        failCall(QDBusError::UnknownProperty,
+                 QString("There is no property %1.").arg(call.arguments().value(1).toString()));
+    return {QVariantMap()};
 }
 
 void EngineService::createInstance(const QDBusMessage& call) {
@@ -207,19 +221,18 @@ void EngineService::attachToActiveObject(const QDBusMessage& call) {
     if (object == objects_.end() || !object->second->control().join(call.service()) ||
         !object->second->post([call, joins](ObjectServer& server) { server.attach(call, joins); }))
         throw CallFailure{.name = notRunningError, .text = "No object is registered as running."};
-    object->second->holdsAgain(call.service());
 }
 
 void EngineService::releaseClient(const QString& client) {
     for (const auto& [path, object] : objects_) {
         // The object learns it when its running member lets it; a loop that serves no calls may not.
-        if (object->isAbandonedWithout(client))
+        if (object->control().recordLeavingAndAskIfAbandoned(client))
             stopOnceAbandoned(path, *object);
         object->post([client](ObjectServer& server) { server.releaseClient(client); });
     }
 }
 
-void EngineService::stopOnceAbandoned(const QString& path, const ObjectThread& object) {
+void EngineService::stopOnceAbandoned(const QString& path, ObjectThread& object) {
     // What waits for the object never starts, as on a signal: nobody holds it to finish what a sale would
     // begin. A holder's Release still takes its turn.
     for (const Waiting& waiting : waiting_) {
@@ -229,12 +242,12 @@ void EngineService::stopOnceAbandoned(const QString& path, const ObjectThread& o
             bus_.send(abandonedReply(ticket.call()));
     }
     // The stop is for what runs and what has arrived. Should the object be held again meanwhile, nothing.
-    const quint64 abandonment = object.abandonments();
+    const quint64 abandonment = object.control().abandonments();
     const quint64 arrived = arrived_;
     QTimer::singleShot(graceWhenAbandoned, this, [this, path, abandonment, arrived] {
-        if (const auto abandoned = objects_.find(path); abandoned != objects_.end() &&
-                                                        abandoned->second->abandonments() == abandonment &&
-                                                        abandoned->second->isAbandoned())
+        if (const auto abandoned = objects_.find(path);
+            abandoned != objects_.end() && abandoned->second->control().abandonments() == abandonment &&
+            abandoned->second->control().isAbandoned())
             abandoned->second->control().requestStop(arrived + 1);
     });
 }

@@ -52,10 +52,12 @@ private:
     /// Release is over.
     void stopOnRequest(const std::shared_ptr<CallTicket>& ticket, ObjectThread& object);
     /// Refuses what waits for the object, and stops what runs once the grace is over.
-    void stopOnceAbandoned(const QString& path, const ObjectThread& object);
+    void stopOnceAbandoned(const QString& path, ObjectThread& object);
     void watch(const std::shared_ptr<CallTicket>& ticket, QDeadlineTimer lastStart);
     void refuseLateCalls();
     void handleFactoryCall(const QDBusMessage& call);
+    /// Throws CallFailure for all but GetAll, which gives no values.
+    static QVariantList factoryProperties(const QDBusMessage& call);
     void createInstance(const QDBusMessage& call);
     void attachToActiveObject(const QDBusMessage& call);
     void objectEnded(const QString& path);

@@ -34,6 +34,8 @@ void ObjectServer::attach(const QDBusMessage& call, bool joined) {
                                    .text = "No object is registered as running."};
              }
              object_->addHolder(call.service());
+             // Those who let go meanwhile were not the last holders after all.
+             answerLettingGo();
              return {QVariant::fromValue(QDBusObjectPath(path_))};
          }));
     endWhenFinished();
@@ -96,9 +98,13 @@ void ObjectServer::endWhenFinished() {
         object_.reset();
     if (object_)
         return;
+    answerLettingGo();
+    Q_EMIT ended();
+}
+
+void ObjectServer::answerLettingGo() {
     for (const auto& [release, reply] : std::exchange(lettingGo_, {}))
         send(release, reply);
-    Q_EMIT ended();
 }
 
 } // namespace vexo

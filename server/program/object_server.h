@@ -53,13 +53,15 @@ private:
 
     void send(const QDBusMessage& call, const QDBusMessage& reply);
     void endWhenFinished();
+    void answerLettingGo();
 
     QDBusConnection bus_;
     QString path_;
     RunningObjectTable& runningObjects_;
     ObjectControl& control_;
     std::unique_ptr<ServedObject> object_;
-    /// The replies to the last holder's Release, which go out once the object has let go of the device.
+    /// The replies to the last holder's Release, which go out once the object has let go of the device, or
+    /// once a client has attached to it within the grace.
     std::vector<std::pair<QDBusMessage, QDBusMessage>> lettingGo_;
     CallQueue calls_{*this};
     bool ending_ = false;

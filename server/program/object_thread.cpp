@@ -62,47 +62,6 @@ bool ObjectThread::post(std::function<void(ObjectServer&)> task) {
     return true;
 }
 
-bool ObjectThread::isAbandonedWithout(const QString& client) {
-    if (!control_.holds(client))
-        return false;
-    const bool wasAbandoned = isAbandoned();
-    gone_.insert(client);
-    return isNewlyAbandoned(wasAbandoned);
-}
-
-bool ObjectThread::isAbandonedWith(const std::shared_ptr<const CallTicket>& release) {
-    const QString client = release->call().service();
-    if (!control_.holds(client))
-        return false;
-    const bool wasAbandoned = isAbandoned();
-    releases_.insert(client, release);
-    return isNewlyAbandoned(wasAbandoned);
-}
-
-bool ObjectThread::isNewlyAbandoned(bool wasAbandoned) {
-    if (wasAbandoned || !isAbandoned())
-        return false;
-    ++abandonments_;
-    return true;
-}
-
-bool ObjectThread::isAbandoned() const {
-    return !control_.isHeld() || control_.isHeldOnlyBy(haveLetGo());
-}
-
-QSet<QString> ObjectThread::haveLetGo() const {
-    QSet<QString> clients = gone_;
-    for (const auto& [client, release] : releases_.asKeyValueRange())
-        if (!release->isRefused())
-            clients.insert(client);
-    return clients;
-}
-
-void ObjectThread::holdsAgain(const QString& client) {
-    gone_.remove(client);
-    releases_.remove(client);
-}
-
 void ObjectThread::end() {
     post([](ObjectServer& server) { server.end(); });
 }

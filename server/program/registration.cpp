@@ -14,8 +14,8 @@ QString serviceFile(const QString& dataFolder) {
     return QString("%1/dbus-1/services/%2.service").arg(dataFolder, automation::serviceName);
 }
 
-QString interfaceFile(const QString& dataFolder) {
-    return QString("%1/dbus-1/interfaces/%2.xml").arg(dataFolder, automation::serviceName);
+QString interfaceFile(const QString& dataFolder, const QString& name) {
+    return QString("%1/dbus-1/interfaces/%2.xml").arg(dataFolder, name);
 }
 
 /// The bus undoes a key file's escapes and then splits the line as a shell would.
@@ -38,14 +38,18 @@ QString systemDataFolder() {
 }
 
 WriteResult registerServer(const QString& dataFolder, const QString& program) {
-    if (WriteResult result = write(interfaceFile(dataFolder), automation::typeLibraryXml()); !result)
-        return result;
+    for (const auto& [name, xml] : automation::typeLibrary())
+        if (WriteResult result = write(interfaceFile(dataFolder, name), xml); !result)
+            return result;
     return write(serviceFile(dataFolder), QString("[D-BUS Service]\nName=%1\nExec=%2 --embedding\n")
                                               .arg(automation::serviceName, quotedForExec(program)));
 }
 
 WriteResult unregisterServer(const QString& dataFolder) {
-    for (const QString& path : {serviceFile(dataFolder), interfaceFile(dataFolder)})
+    QStringList paths{serviceFile(dataFolder)};
+    for (const auto& [name, xml] : automation::typeLibrary())
+        paths.append(interfaceFile(dataFolder, name));
+    for (const QString& path : paths)
         if (QFile file(path); file.exists() && !file.remove())
             return {QString("Can't remove %1: %2").arg(path, file.errorString())};
     return {};

@@ -23,11 +23,13 @@ bool browses(const QDBusMessage& call) {
 ServedObject::ServedObject(const QDBusConnection& bus, QString path, RunningObjectTable& runningObjects,
                            ObjectControl& control)
     : path_(std::move(path)), runningObjects_(runningObjects), control_(control), connectionPoint_(bus) {
-    abandoned_.callOnTimeout([this] { cancel(); });
+    abandoned_.setSingleShot(true);
+    abandoned_.callOnTimeout([this] { endGrace(); });
 }
 
 ServedObject::~ServedObject() {
     object_.reset();
+    control_.endGraceUnlessHeld();
     revokeActiveObject();
 }
 
@@ -44,14 +46,32 @@ void ServedObject::create(const QString& client) {
     });
 }
 
+void ServedObject::addHolder(const QString& client) {
+    control_.hold(client);
+    abandoned_.stop();
+}
+
 void ServedObject::removeHolder(const QString& client) {
     if (!control_.release(client))
         return;
     connectionPoint_.dropSinksOf(client);
-    if (!control_.isHeld()) {
-        revokeActiveObject();
+    if (control_.isHeld())
+        return;
+    // A shared object stays in the table meanwhile, as it does while a loop that serves no calls runs, for a
+    // client that wants to go on with it.
+    if (isRunning()) {
+        control_.beginGrace();
         abandoned_.start(graceWhenAbandoned);
+    } else {
+        revokeActiveObject();
     }
+}
+
+void ServedObject::endGrace() {
+    if (!control_.endGraceUnlessHeld())
+        return;
+    revokeActiveObject();
+    cancel();
 }
 
 QVariantList ServedObject::handle(const QDBusMessage& call) {
@@ -62,6 +82,7 @@ QVariantList ServedObject::handle(const QDBusMessage& call) {
     if (!object_)
         failCall(QDBusError::UnknownObject, QString("The object %1 is still being created.").arg(path_));
 
+    expectServed(call.interface(), {automation::objectInterface, automation::membersInterface});
     if (call.interface() == automation::propertiesInterface)
         return runMember([&] { return accessProperties(*object_, call); });
     if (isFor(call, automation::objectInterface)) {

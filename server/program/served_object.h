@@ -25,8 +25,9 @@ public:
     /// that may show a message box, during which the client can leave.
     void create(const QString& client);
 
-    void addHolder(const QString& client) { control_.hold(client); }
-    /// Does nothing for a client that is no holder.
+    /// Also a client that attaches within the grace after the last holder let go: what runs goes on.
+    void addHolder(const QString& client);
+    /// Does nothing for a client that is no holder. With the last, a member that runs has its grace.
     void removeHolder(const QString& client);
     bool hasSinkOf(const QString& client) const { return connectionPoint_.hasSinkOf(client); }
     /// Whether an event waits for the client's sink to reply.
@@ -58,6 +59,8 @@ private:
     void unadvise(const QDBusMessage& call);
     QVariantList runMember(const std::function<QVariantList()>& member);
     void leaveMember();
+    /// Stops what runs, unless a client has attached meanwhile.
+    void endGrace();
 
     QString path_;
     RunningObjectTable& runningObjects_;

@@ -50,7 +50,9 @@ TEST(InterfaceReference, HasEveryMemberAndEventAsDeclaredAndNoOther) {
 
 TEST(InterfaceReference, HasEveryEnumerationWithItsValues) {
     const QString enumerations = chapter("Enumerations");
-    const QString xml = typeLibraryXml();
+    QString xml;
+    for (const TypeLibraryFile& file : typeLibrary())
+        xml += file.xml;
     int count = 0;
     for (const QRegularExpressionMatch& enumeration :
          QRegularExpression(R"re(org\.vexo\.Enumeration\.(\w+)" value="([^"]+)")re").globalMatch(xml)) {

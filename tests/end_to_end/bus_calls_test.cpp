@@ -67,12 +67,11 @@ TEST_F(BusCalls, TheReplyIsTheResultAndThenTheInOutValues) {
     EXPECT_EQ(client.call("close_Connection", {}, "").signature(), "i") << "naming the interface is optional";
 }
 
-TEST_F(BusCalls, AStrangerCanIntrospectEveryMemberAndEventWithItsDispId) {
+TEST_F(BusCalls, AStrangerCanIntrospectEveryMemberWithItsDispId) {
     client.obtain();
     RawClient stranger;
     stranger.object = client.object;
     const QDomElement members = describedInterface(stranger, membersInterface);
-    const QDomElement events = describedInterface(stranger, "org.vexo.ICFD_VEXOEvents");
 
     qsizetype count = 0;
     QSet<int> ids;
@@ -82,8 +81,6 @@ TEST_F(BusCalls, AStrangerCanIntrospectEveryMemberAndEventWithItsDispId) {
     }
     EXPECT_EQ(count, 173);
     EXPECT_EQ(ids.size(), 159);
-    EXPECT_EQ(childrenOf(events, "method").size(), 18);
-    EXPECT_EQ(annotation(childNamed(events, "method", "OnJETextData"), "org.vexo.DispId"), "215");
 
     const QDomElement language = childNamed(members, "property", "language");
     EXPECT_EQ(annotation(language, "org.vexo.DispId"), "229");
@@ -91,6 +88,54 @@ TEST_F(BusCalls, AStrangerCanIntrospectEveryMemberAndEventWithItsDispId) {
     EXPECT_EQ(annotation(members, "org.vexo.Enumeration." + annotation(language, "org.vexo.Type")),
               "English = 0, Romanian = 1");
     EXPECT_FALSE(describedInterface(stranger, propertiesInterface).isNull());
+}
+
+TEST_F(BusCalls, EachPathListsWhatItServesAndAnswersForEachAsItsInterfaceSays) {
+    client.obtain();
+    RawClient factory;
+    factory.object = "/org/vexo/Engine";
+    const QStringList everywhere = {"org.freedesktop.DBus.Introspectable", "org.freedesktop.DBus.Peer",
+                                    propertiesInterface};
+    const auto interfacesOf = [](RawClient& caller) {
+        QDomDocument xml;
+        EXPECT_TRUE(xml.setContent(caller.call("Introspect", {}, "org.freedesktop.DBus.Introspectable")
+                                       .arguments()
+                                       .value(0)
+                                       .toString()));
+        QStringList names;
+        for (const QDomElement& interface : childrenOf(xml.documentElement(), "interface"))
+            names.append(interface.attribute("name"));
+        names.sort();
+        return names;
+    };
+    EXPECT_EQ(interfacesOf(factory), everywhere + QStringList{"org.vexo.Factory"});
+    EXPECT_EQ(interfacesOf(client), (everywhere + QStringList{"org.vexo.ICFD_VEXO", "org.vexo.Object"}));
+
+    const auto variant = QVariant::fromValue(QDBusVariant(1));
+    const struct {
+        RawClient& caller;
+        QString interface;
+        QString member;
+        QVariantList arguments;
+        QString error;
+    } cases[] = {
+        {factory, propertiesInterface, "GetAll", {"org.vexo.Factory"}, ""},
+        {factory, propertiesInterface, "Get", {"org.vexo.Factory", "Count"}, "UnknownProperty"},
+        {factory, propertiesInterface, "Set", {"org.vexo.Factory", "Count", variant}, "UnknownProperty"},
+        {factory, propertiesInterface, "GetAll", {membersInterface}, "UnknownInterface"},
+        {factory, propertiesInterface, "Get", {"org.example.Other", "Count"}, "UnknownInterface"},
+        {factory, "org.example.Other", "CreateInstance", {}, "UnknownInterface"},
+        {factory, "org.vexo.Factory", "DestroyInstance", {}, "UnknownMethod"},
+        {factory, "org.freedesktop.DBus.Peer", "Ping", {}, ""},
+        {client, "org.vexo.ICFD_VEXOEvents", "OnAfterOpenConnection", {}, "UnknownInterface"},
+        {client, propertiesInterface, "GetAll", {"org.vexo.ICFD_VEXOEvents"}, "UnknownInterface"},
+        {client, "org.example.Other", "close_Connection", {}, "UnknownInterface"},
+        {client, "org.freedesktop.DBus.Peer", "Ping", {}, ""},
+    };
+    for (const auto& call : cases)
+        EXPECT_EQ(call.caller.call(call.member, call.arguments, call.interface).errorName(),
+                  call.error.isEmpty() ? "" : "org.freedesktop.DBus.Error." + call.error)
+            << call.interface << ' ' << call.member;
 }
 
 TEST_F(BusCalls, EveryMemberTakesAndGivesTheTypesThatIntrospectionStates) {

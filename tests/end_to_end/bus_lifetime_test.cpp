@@ -60,6 +60,42 @@ TEST_F(BusLifetime, SettingsReachedThroughLinksAreSavedInTheFileAtTheirEnd) {
                 QFileInfo(folder + "/settings.ini").isSymLink());
 }
 
+TEST_F(BusLifetime, ATextBeyondWhatItsSettingCanHoldIsRefusedAndNeverSaved) {
+    const QString longPath = "/tmp/" + QString(5000, 'a');
+    const QString longPart = QString(256, 'b');
+    const struct {
+        QString member;
+        QVariantList arguments;
+        int code;
+        QString property;
+    } cases[] = {
+        {"set_Download_Path", {longPath}, -43076, "download_Path"},
+        {"set_Download_Path", {homePath(longPart)}, -43076, "download_Path"},
+        {"set_TrackingMode_Path", {longPath}, -43076, "trackingMode_Path"},
+        {"set_TrackingMode_FileName", {longPart}, -33024, "trackingMode_FileName"},
+        {"set_TCPIP", {QString(254, 'h'), QVariant::fromValue<quint16>(4000)}, -9, "tcpip_Address"},
+    };
+    RawClient client;
+    for (const auto& setting : cases) {
+        const QString before = client.get(setting.property).toString();
+        EXPECT_EQ(client.result(setting.member, setting.arguments).toInt(), setting.code) << setting.property;
+        EXPECT_EQ(client.get(setting.property).toString(), before) << setting.property;
+    }
+    client.release();
+    EXPECT_LT(settings().size(), 2000);
+}
+
+TEST_F(BusLifetime, ATextThatNoSettingCanHoldInTheFileGivesTheDefault) {
+    putFile(dataFolder() + "/VEXO/Settings/settings.ini",
+            "[vexo_COMServer]\r\nComPort=3\r\ndownload_Path=/tmp/" + QByteArray(1 << 24, 'a') + "\r\n");
+    RawClient client;
+    EXPECT_EQ(client.get("rs232_ComPort"), 3);
+    EXPECT_EQ(client.get("download_Path").toString(), withTrailingSeparator(documentsFolder()));
+
+    client.release();
+    EXPECT_LT(settings().size(), 2000);
+}
+
 TEST_F(BusLifetime, ASignalEndsTheEngineAsExitDoesWithTheSettingsSavedAndThePortFree) {
     device.linkAsComPort(2);
     for (const auto& [signal, baudRate] : {std::pair{SIGTERM, 19200}, std::pair{SIGHUP, 38400}}) {
@@ -172,6 +208,34 @@ TEST_F(BusLifetime, TheLastHoldersReleaseIsAnsweredOnceTheDeviceIsFreeWhetherASc
         EXPECT_EQ(next.result("open_Connection"), 0) << script;
         device.setRecording(true);
     }
+}
+
+TEST_F(BusLifetime, AScriptGoesOnWhenItsObjectIsHeldAgainWithinTheGraceAndReturnsAsItWouldHave) {
+    shareNewObjects();
+    RawClient first;
+    open(first);
+    // Each pass lasts at least a tenth of a second, and the script ends once the device's clock says so.
+    const QDBusPendingCall running =
+        first.send("execute_Script_V1", {0, "var:string:clock:\nvar:string:stop:stop\n:again\n62\n#100\n"
+                                            "get:fieldby:1:clock\nif:clock:<>:stop:goto:again"});
+    ASSERT_TRUE(eventually([&] { return !device.texts(62).isEmpty(); }));
+    const QDBusPendingCall released = first.send("Release", {}, "org.vexo.Object");
+    // A Release that the script's caller sends is served in the next pause.
+    const qsizetype passes = device.texts(62).size() + 2;
+    ASSERT_TRUE(eventually([&] { return device.texts(62).size() >= passes; }));
+
+    RawClient next;
+    EXPECT_EQ(next.obtain("GetActiveObject").errorName(), "");
+    EXPECT_TRUE(eventually([&] { return released.isFinished(); })) << "the object is not let go of";
+    EXPECT_EQ(replyTo(released).errorName(), "");
+    // Fifty more passes take longer than the grace.
+    ASSERT_TRUE(eventually([&] { return device.texts(62).size() >= passes + 50; }));
+    device.every(62).answer("0\tstop\t");
+
+    EXPECT_EQ(replyTo(running).arguments().value(0), 0);
+    EXPECT_EQ(next.get("lastError_Code"), 0);
+    EXPECT_EQ(next.release().errorName(), "");
+    EXPECT_TRUE(bus.engineEnds());
 }
 
 TEST_F(BusLifetime, AnEndlessScriptOfAKilledClientDoesNotKeepTheEngine) {

@@ -45,16 +45,55 @@ TEST(EngineProgram, RegistersAndUnregistersWithAnyPrefixAndLetterCase) {
     };
     for (const auto& [add, remove, folder] : cases) {
         const QString service = folder + "/dbus-1/services/org.vexo.Engine.service";
-        const QString interface = folder + "/dbus-1/interfaces/org.vexo.Engine.xml";
+        QStringList interfaces;
+        for (const char* name : {"org.vexo.Engine", "org.vexo.ICFD_VEXO", "org.vexo.ICFD_VEXOEvents"})
+            interfaces.append(folder + "/dbus-1/interfaces/" + name + ".xml");
 
         EXPECT_EQ(run(add).exitCode, 0);
         EXPECT_TRUE(contentsOf(service).contains(" --embedding\n"));
-        EXPECT_TRUE(QDomDocument().setContent(contentsOf(interface)));
+        for (const QString& interface : interfaces)
+            EXPECT_TRUE(QDomDocument().setContent(contentsOf(interface))) << interface;
 
         EXPECT_EQ(run(remove).exitCode, 0);
-        EXPECT_FALSE(QFile::exists(service) || QFile::exists(interface));
+        EXPECT_FALSE(QFile::exists(service) || std::ranges::any_of(interfaces, [](const QString& path) {
+                         return QFile::exists(path);
+                     }));
         EXPECT_EQ(run(remove).exitCode, 0);
     }
+}
+
+TEST(EngineProgram, InstallsForEachKindOfPathWhatItServesWithTheEventsNumbered) {
+    ASSERT_EQ(run("--regserverperuser").exitCode, 0);
+    const auto documentOf = [](const QString& name) {
+        QDomDocument xml;
+        EXPECT_TRUE(xml.setContent(contentsOf(dataFolder() + "/dbus-1/interfaces/" + name + ".xml")));
+        return xml.documentElement();
+    };
+    const auto interfacesOf = [](const QDomElement& node) {
+        QStringList names;
+        for (auto interface = node.firstChildElement("interface"); !interface.isNull();
+             interface = interface.nextSiblingElement("interface"))
+            names.append(interface.attribute("name"));
+        return names;
+    };
+    const QDomElement factory = documentOf("org.vexo.Engine");
+    EXPECT_EQ(factory.attribute("name"), "/org/vexo/Engine");
+    EXPECT_EQ(interfacesOf(factory), QStringList{"org.vexo.Factory"});
+    const QDomElement object = documentOf("org.vexo.ICFD_VEXO");
+    EXPECT_FALSE(object.hasAttribute("name")) << "each object has a path of its own";
+    EXPECT_EQ(interfacesOf(object), (QStringList{"org.vexo.Object", "org.vexo.ICFD_VEXO"}));
+    const QDomElement sink = documentOf("org.vexo.ICFD_VEXOEvents");
+    EXPECT_EQ(interfacesOf(sink), QStringList{"org.vexo.ICFD_VEXOEvents"});
+
+    const QDomElement events = sink.firstChildElement("interface");
+    QStringList numbered;
+    for (auto event = events.firstChildElement("method"); !event.isNull();
+         event = event.nextSiblingElement("method"))
+        if (event.firstChildElement("annotation").attribute("name") == "org.vexo.DispId")
+            numbered.append(event.attribute("name") + '=' +
+                            event.firstChildElement("annotation").attribute("value"));
+    EXPECT_EQ(numbered.size(), 18);
+    EXPECT_TRUE(numbered.contains("OnJETextData=215"));
 }
 
 TEST(EngineProgram, ReportsARegistrationThatFailed) {

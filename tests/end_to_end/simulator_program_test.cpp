@@ -1,36 +1,10 @@
 // The simulated device as a program of its own, opened by the real engine as a cashier would open it.
+#include "tests/end_to_end/simulator_program.h"
 #include "tests/rig/rig.h"
 #include "tests/support/testing.h"
 
-#include <QProcess>
-
-#include <functional>
-
 namespace vexo::test {
 namespace {
-
-/// A running vexo-simulator, ended with the test.
-class SimulatorProgram {
-public:
-    explicit SimulatorProgram(const QStringList& arguments) {
-        program_.start(VEXO_SIMULATOR, arguments);
-        while (!program_.canReadLine() && program_.waitForReadyRead(60'000)) {
-        }
-        ready_ = QString::fromUtf8(program_.readLine()).trimmed();
-    }
-    ~SimulatorProgram() {
-        program_.terminate();
-        program_.waitForFinished();
-    }
-    Q_DISABLE_COPY_MOVE(SimulatorProgram)
-
-    /// The TCP port of its ready line.
-    quint16 port() const { return ready_.section(':', -1).toUShort(); }
-
-private:
-    QProcess program_;
-    QString ready_;
-};
 
 struct Identity {
     QString serialNumber;

@@ -73,8 +73,8 @@ TEST(Installation, StagedForAPackageNamesTheRealPrefixAndHasWhatTheDesktopAndDeb
     EXPECT_EQ(IniFile::load(usr + "share/dbus-1/services/org.vexo.Engine.service")
                   .readString("D-BUS Service", "Exec", {}),
               "/usr/bin/vexo --embedding");
-    EXPECT_EQ(contentsOf(usr + "share/dbus-1/interfaces/org.vexo.Engine.xml"),
-              automation::typeLibraryXml().toUtf8());
+    for (const auto& [name, xml] : automation::typeLibrary())
+        EXPECT_EQ(contentsOf(usr + "share/dbus-1/interfaces/" + name + ".xml"), xml.toUtf8()) << name;
 
     const IniFile entry = IniFile::load(usr + "share/applications/VexoFrontApplication.desktop");
     const auto key = [&](const char* name) { return entry.readString("Desktop Entry", name, {}); };

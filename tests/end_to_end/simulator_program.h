@@ -1,0 +1,27 @@
+// The simulated device as a program of its own, which a test can freeze, kill and start again as a cashier's
+// device would stop, lose power and come back.
+#pragma once
+
+#include <QProcess>
+#include <QStringList>
+
+namespace vexo::test {
+
+/// A running vexo-simulator, ended with the test.
+class SimulatorProgram {
+public:
+    explicit SimulatorProgram(const QStringList& arguments);
+    ~SimulatorProgram();
+    Q_DISABLE_COPY_MOVE(SimulatorProgram)
+
+    /// The TCP port of its ready line.
+    quint16 port() const { return ready_.section(':', -1).toUShort(); }
+    /// Sends the program a signal, such as SIGSTOP and SIGCONT.
+    void signal(int number) const;
+
+private:
+    QProcess program_;
+    QString ready_;
+};
+
+} // namespace vexo::test
