@@ -193,7 +193,8 @@ Exchange::Sending Exchange::receiveAnswer(bool mayHaveRun, bool renumbered) {
     Sending sending{.outcome = {.code = reading.code}, .mayHaveRun = mayHaveRun || !reading.notRun};
     // Where an earlier frame may have run, the device's answer to another command no longer shows that this
     // command did not.
-    sending.renumber = reading.otherCommand && !renumbered && !sending.mayHaveRun;
+    const bool mayRenumber = reading.otherCommand && !renumbered;
+    sending.renumber = mayRenumber && !sending.mayHaveRun;
     Outcome& outcome = sending.outcome;
     const Frame frame = decoder.frame();
     if (outcome.code == err::none) {
@@ -207,7 +208,7 @@ Exchange::Sending Exchange::receiveAnswer(bool mayHaveRun, bool renumbered) {
     const Traffic traffic = recordAnswer(frame, outcome.text);
 
     // From here on a handler may run commands of its own.
-    settle(sending, reading);
+    settle(sending, reading, mayRenumber);
     const QScopedValueRollback ownStatusCheck(device_.errorInStatuses);
     if (reportsStatus)
         fire(device_.OnStatusChange);
@@ -280,15 +281,15 @@ Traffic Exchange::recordAnswer(const Frame& frame, const QString& text) {
     return traffic;
 }
 
-/// Settles the outcome unless another try follows. A same-number try that comes after another object's frame
-/// may have reached the device is new to the device, as is any frame after its answer to another command, and
-/// where an earlier frame may have run it would run the command a second time.
-void Exchange::settle(Sending& sending, const Reading& reading) {
+/// Settles the outcome unless another try follows. A frame under the next number is new to the device, and
+/// so is one under the same number once another object's frame may have reached it or it has answered another
+/// command: where an earlier frame may have run, either would run the command a second time.
+void Exchange::settle(Sending& sending, const Reading& reading, bool mayRenumber) {
     const int code = sending.outcome.code;
     const bool again = code != err::none && attempt_ < device_.repeatCount && connector_->isOpen() &&
                        Clock::now() < deadline_;
     const bool newToTheDevice = reading.otherCommand || turn_->crossed();
-    sending.withheld = again && !sending.renumber && sending.mayHaveRun && newToTheDevice;
+    sending.withheld = sending.mayHaveRun && (mayRenumber || (again && newToTheDevice));
     if (sending.renumber || (again && !sending.withheld))
         return;
     settled_ = true;

@@ -80,7 +80,7 @@ private:
     Reading read_Answer(AnswerDecoder& decoder);
     void update_StatusBits(Outcome& outcome);
     Traffic recordAnswer(const Frame& frame, const QString& text);
-    void settle(Sending& sending, const Reading& reading);
+    void settle(Sending& sending, const Reading& reading, bool mayRenumber);
     void settleIfLast(int code);
     void endTurn();
 

@@ -274,6 +274,27 @@ TEST_P(OneDevice, ACommandThatTheDeviceTakesForARepeatOfAnotherProgramsFrameRuns
     EXPECT_EQ(device.state()->day.total(), 1100);
 }
 
+// Between the seller's two tries another program reads the device, the last time under the seller's number:
+// the second try then meets that read's answer, which says nothing of the sale.
+TEST_P(OneDevice, ASaleWhoseAnswerWasLostRunsOnceThoughAnotherProgramsFrameUnderItsNumberCameBetween) {
+    RawClient seller;
+    choose(seller, "127.0.0.1");
+    ASSERT_EQ(seller.result("open_Connection"), 0);
+    ASSERT_EQ(seller.result("execute_Command", {48, openReceipt, ""}), 0);
+    AnotherLink program(device);
+
+    device.next(49).fail(sim::Fault::NoAnswer);
+    const QDBusPendingCall selling = seller.send("execute_Command", {49, sale, ""});
+    ASSERT_TRUE(eventually([&] { return device.commands().contains(49); }));
+    const quint8 sellersNumber = lastSequenceNumber(device);
+    ASSERT_TRUE(program.send(90, numberAfter(sellersNumber), "1\t"));
+    ASSERT_TRUE(program.send(90, sellersNumber, "1\t"));
+
+    const int code = replyTo(selling).arguments().value(0).toInt();
+    EXPECT_EQ(device.state()->receipt.value().sales.size(), 1u) << "answered " << code;
+    EXPECT_THAT(code, testing::AnyOf(err::none, err::timeout));
+}
+
 INSTANTIATE_TEST_SUITE_P(Over, OneDevice, bothLinks(), testing::PrintToStringParamName());
 
 /// Whether the machine has an IPv6 loopback, on which the simulated device then listens too.
