@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cstring>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
@@ -13,6 +14,22 @@ namespace {
 
 bool mayRetry() {
     return errno == EAGAIN || errno == EINTR;
+}
+
+Line::Arrival now() {
+    return std::chrono::system_clock::now().time_since_epoch();
+}
+
+/// The time at which the system took in the last of the bytes received, when the socket records it.
+std::optional<Line::Arrival> arrivalIn(msghdr& message) {
+    for (cmsghdr* header = CMSG_FIRSTHDR(&message); header; header = CMSG_NXTHDR(&message, header)) {
+        if (header->cmsg_level == SOL_SOCKET && header->cmsg_type == SCM_TIMESTAMPNS) {
+            timespec time{};
+            std::memcpy(&time, CMSG_DATA(header), sizeof time);
+            return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -46,20 +63,42 @@ bool Line::waitForInput() {
     return waitFor(POLLIN) != 0;
 }
 
-bool Line::read(QByteArray& input) {
+bool Line::readAvailable(QByteArray& input, Arrival& arrival) {
     std::array<char, 4096> buffer;
-    while (waitForInput()) {
-        const ssize_t count = ::read(descriptor(), buffer.data(), buffer.size());
-        if (count > 0) {
-            input.append(buffer.data(), count);
-            if (onInput)
-                onInput();
-            return true;
-        }
-        if (count == 0 || !mayRetry())
-            break;
+    ssize_t count = 0;
+    if (kind_ == Kind::Socket) {
+        iovec data{buffer.data(), buffer.size()};
+        alignas(cmsghdr) std::array<char, CMSG_SPACE(sizeof(timespec))> control{};
+        msghdr message{.msg_iov = &data,
+                       .msg_iovlen = 1,
+                       .msg_control = control.data(),
+                       .msg_controllen = control.size()};
+        count = ::recvmsg(descriptor(), &message, 0);
+        arrival = arrivalIn(message).value_or(now());
+    } else {
+        count = ::read(descriptor(), buffer.data(), buffer.size());
+        arrival = now();
     }
-    return false;
+    if (count > 0) {
+        input.append(buffer.data(), count);
+        if (onInput)
+            onInput();
+        return true;
+    }
+    return count < 0 && mayRetry();
+}
+
+std::optional<Line::Arrival> Line::unreadArrival() const {
+    if (kind_ != Kind::Socket)
+        return std::nullopt;
+    char byte = 0;
+    iovec data{&byte, 1};
+    alignas(cmsghdr) std::array<char, CMSG_SPACE(sizeof(timespec))> control{};
+    msghdr message{
+        .msg_iov = &data, .msg_iovlen = 1, .msg_control = control.data(), .msg_controllen = control.size()};
+    if (::recvmsg(descriptor(), &message, MSG_PEEK | MSG_DONTWAIT) <= 0)
+        return std::nullopt;
+    return arrivalIn(message).value_or(now());
 }
 
 bool Line::write(QByteArrayView bytes) {
