@@ -144,6 +144,36 @@ TEST_F(RefusedOpenings, ASaleWhoseAnswerWasLostRunsOnceWhileOtherObjectsOpenTheD
     std::cout << openings.refused << " openings refused; " << lost << " sales in doubt\n";
 }
 
+TEST_F(RefusedOpenings, TheHolderReadsItsOwnAnswersAndAsksForTheStatusRarelyWhileOtherObjectsOpenTheDevice) {
+    constexpr int reads = 400;
+    const QString serial = device.parameter("IDnumber");
+    ASSERT_NO_FATAL_FAILURE(holdTheDevice());
+    QHash<QString, int> framesSent;
+    holder.onEvent = [&](const QDBusMessage& event) {
+        if (event.member() == "OnSendCommand")
+            ++framesSent[event.arguments().value(0).toString()];
+        holder.reply(event.createReply(event.arguments()));
+    };
+    holder.advise();
+    ASSERT_EQ(holder.result("set_CommunicationEvents", {true, false, false, false, false, false}), 0);
+    Openings openings(device);
+
+    int othersAnswers = 0;
+    for (int read = 0; read < reads; ++read) {
+        const QDBusMessage reply =
+            openings.during(holder.send("execute_Command", {255, "IDnumber\t\t\t", ""}));
+        othersAnswers +=
+            reply.arguments().value(0).toInt() != 0 || reply.arguments().value(1) != "0\t" + serial + "\t";
+    }
+
+    EXPECT_EQ(othersAnswers, 0);
+    EXPECT_EQ(openings.admitted, 0);
+    EXPECT_GT(openings.refused, 0);
+    EXPECT_LE(framesSent.value("74") * 100, reads) << "status requests";
+    std::cout << openings.refused << " openings refused; " << framesSent.value("74") << " status requests in "
+              << reads << " reads\n";
+}
+
 /// The sequence number of the last frame that the device got, and the one after it.
 quint8 lastSequenceNumber(const sim::Simulator& device) {
     constexpr int position = 5;
