@@ -288,8 +288,8 @@ void Exchange::settle(Sending& sending, const Reading& reading, bool mayRenumber
     const int code = sending.outcome.code;
     const bool again = code != err::none && attempt_ < device_.repeatCount && connector_->isOpen() &&
                        Clock::now() < deadline_;
-    const bool newToTheDevice = reading.otherCommand || turn_->crossed();
-    sending.withheld = sending.mayHaveRun && (mayRenumber || (again && newToTheDevice));
+    sending.withheld =
+        sending.mayHaveRun && (mayRenumber || (again && (reading.otherCommand || turn_->crossed())));
     if (sending.renumber || (again && !sending.withheld))
         return;
     settled_ = true;

@@ -2,20 +2,25 @@
 
 #include <condition_variable>
 #include <mutex>
-#include <set>
 
 namespace vexo {
 namespace {
 
-/// The turns of one side under way, by the order in which they began.
+/// The turns of one side, numbered in the order in which they began.
 struct Queue {
-    std::set<unsigned long long> active;
+    int active = 0;
+    /// Of those, the ones that someone still waits for.
+    int current = 0;
     unsigned long long begun = 0;
     /// Those that began up to this one have kept a waiter past its patience, and nobody waits for them again.
     unsigned long long overdue = 0;
     int waiting = 0;
 
-    bool blocks() const { return !active.empty() && *active.rbegin() > overdue; }
+    bool blocks() const { return current > 0; }
+    void giveUp() {
+        overdue = begun;
+        current = 0;
+    }
 };
 
 /// Turns alternate between the sides while both wait, so that neither a stream of held exchanges nor one of
@@ -37,10 +42,11 @@ struct Turns {
     }
     /// Nobody waits any longer for the turns that keep `side` waiting now.
     void giveUpOn(Arbiter::Side side) {
-        openings.overdue = openings.begun;
+        openings.giveUp();
         if (side == Arbiter::Side::Opening)
-            held.overdue = held.begun;
+            held.giveUp();
     }
+    bool anyWaiting() const { return held.waiting + openings.waiting > 0; }
     /// What the turns of the other side, and for an opening the other openings, have begun so far.
     unsigned long long othersBegun(Arbiter::Side side) const {
         return side == Arbiter::Side::Held ? openings.begun : held.begun + openings.begun;
@@ -63,22 +69,30 @@ Arbiter::Turn::Turn(Side side, std::chrono::milliseconds patience) : side_(side)
     if (!all.changed.wait_for(lock, patience, [&] { return all.mayBegin(side); }))
         all.giveUpOn(side);
     --own.waiting;
-    crossedAtStart_ = !all.openings.active.empty() || (side == Side::Opening && !all.held.active.empty());
+    crossedAtStart_ = all.openings.active > 0 || (side == Side::Opening && all.held.active > 0);
     number_ = ++own.begun;
-    own.active.insert(number_);
+    ++own.active;
+    ++own.current;
     all.openingsFirst = side == Side::Held;
     othersBegun_ = all.othersBegun(side);
     // The other side's waiters may now be first.
-    all.changed.notify_all();
+    if (all.anyWaiting())
+        all.changed.notify_all();
 }
 
 Arbiter::Turn::~Turn() {
     Turns& all = turns();
+    bool anyWaiting = false;
     {
         const std::lock_guard lock(all.mutex);
-        all.of(side_).active.erase(number_);
+        Queue& own = all.of(side_);
+        --own.active;
+        if (number_ > own.overdue)
+            --own.current;
+        anyWaiting = all.anyWaiting();
     }
-    all.changed.notify_all();
+    if (anyWaiting)
+        all.changed.notify_all();
 }
 
 bool Arbiter::Turn::crossed() const {

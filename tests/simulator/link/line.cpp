@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <poll.h>
+#include <span>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <system_error>
@@ -20,16 +21,25 @@ Line::Arrival now() {
     return std::chrono::system_clock::now().time_since_epoch();
 }
 
-/// The time at which the system took in the last of the bytes received, when the socket records it.
-std::optional<Line::Arrival> arrivalIn(msghdr& message) {
+/// Receives into `buffer`, and gives when the system took in the last of the bytes, where the socket records
+/// it, or else now.
+ssize_t receive(int socket, std::span<char> buffer, int flags, Line::Arrival& arrival) {
+    iovec data{buffer.data(), buffer.size()};
+    alignas(cmsghdr) std::array<char, CMSG_SPACE(sizeof(timespec))> control{};
+    msghdr message{
+        .msg_iov = &data, .msg_iovlen = 1, .msg_control = control.data(), .msg_controllen = control.size()};
+    const ssize_t count = ::recvmsg(socket, &message, flags);
+    arrival = now();
+    if (count <= 0)
+        return count;
     for (cmsghdr* header = CMSG_FIRSTHDR(&message); header; header = CMSG_NXTHDR(&message, header)) {
         if (header->cmsg_level == SOL_SOCKET && header->cmsg_type == SCM_TIMESTAMPNS) {
             timespec time{};
             std::memcpy(&time, CMSG_DATA(header), sizeof time);
-            return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+            arrival = std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
         }
     }
-    return std::nullopt;
+    return count;
 }
 
 } // namespace
@@ -67,14 +77,7 @@ bool Line::readAvailable(QByteArray& input, Arrival& arrival) {
     std::array<char, 4096> buffer;
     ssize_t count = 0;
     if (kind_ == Kind::Socket) {
-        iovec data{buffer.data(), buffer.size()};
-        alignas(cmsghdr) std::array<char, CMSG_SPACE(sizeof(timespec))> control{};
-        msghdr message{.msg_iov = &data,
-                       .msg_iovlen = 1,
-                       .msg_control = control.data(),
-                       .msg_controllen = control.size()};
-        count = ::recvmsg(descriptor(), &message, 0);
-        arrival = arrivalIn(message).value_or(now());
+        count = receive(descriptor(), buffer, 0, arrival);
     } else {
         count = ::read(descriptor(), buffer.data(), buffer.size());
         arrival = now();
@@ -89,16 +92,11 @@ bool Line::readAvailable(QByteArray& input, Arrival& arrival) {
 }
 
 std::optional<Line::Arrival> Line::unreadArrival() const {
-    if (kind_ != Kind::Socket)
+    std::array<char, 1> byte;
+    Arrival arrival{};
+    if (kind_ != Kind::Socket || receive(descriptor(), byte, MSG_PEEK | MSG_DONTWAIT, arrival) <= 0)
         return std::nullopt;
-    char byte = 0;
-    iovec data{&byte, 1};
-    alignas(cmsghdr) std::array<char, CMSG_SPACE(sizeof(timespec))> control{};
-    msghdr message{
-        .msg_iov = &data, .msg_iovlen = 1, .msg_control = control.data(), .msg_controllen = control.size()};
-    if (::recvmsg(descriptor(), &message, MSG_PEEK | MSG_DONTWAIT) <= 0)
-        return std::nullopt;
-    return arrivalIn(message).value_or(now());
+    return arrival;
 }
 
 bool Line::write(QByteArrayView bytes) {
