@@ -75,7 +75,7 @@ Exchange::Outcome Exchange::run(quint16 command, QByteArrayView data) {
         if (outcome.status && !latest.outcome.status)
             update_StatusBits(outcome);
         else
-            outcome = latest.outcome;
+            outcome = std::move(latest.outcome);
     }
     turn_.reset();
     // Without an answer, what became of the command is as open as after a silence.

@@ -66,7 +66,7 @@ Arbiter::Turn::Turn(Side side, std::chrono::milliseconds patience) : side_(side)
     std::unique_lock lock(all.mutex);
     Queue& own = all.of(side);
     ++own.waiting;
-    if (!all.changed.wait_for(lock, patience, [&] { return all.mayBegin(side); }))
+    if (!all.mayBegin(side) && !all.changed.wait_for(lock, patience, [&] { return all.mayBegin(side); }))
         all.giveUpOn(side);
     --own.waiting;
     crossedAtStart_ = all.openings.active > 0 || (side == Side::Opening && all.held.active > 0);

@@ -26,7 +26,8 @@ public:
         return claimed;
     }
     /// Whether `test` is true of one of the holders, none of which can let go meanwhile.
-    bool anyHolder(const std::function<bool(const Holder& holder)>& test) {
+    template <typename Test>
+    bool anyHolder(const Test& test) {
         const std::lock_guard lock(mutex_);
         return std::ranges::any_of(held_, [&](const auto& entry) { return test(*entry.second); });
     }
