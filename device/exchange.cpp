@@ -56,6 +56,8 @@ Exchange::Outcome Exchange::run(quint16 command, QByteArrayView data) {
     if (const int code = prepare_Connection(); code != err::none)
         return {.code = code};
 
+    side_ = connector_->holdsADevice() ? Arbiter::Side::Held : Arbiter::Side::Opening;
+    turn_.emplace(side_, patience());
     const TPacketFormat format = device_.dd.LowLevel.ProtocolType();
     id_ = {.format = format, .sequenceNumber = get_NextSeqNumber(format), .command = command};
     request_ = encodeRequest(id_, data);
@@ -65,15 +67,20 @@ Exchange::Outcome Exchange::run(quint16 command, QByteArrayView data) {
     deadline_ = Clock::now() + device_.exchangeTimeLimit;
 
     Outcome outcome;
+    Sending latest;
     for (attempt_ = 1; attempt_ <= device_.repeatCount && !settled_; ++attempt_) {
-        Outcome latest = attempt();
+        latest = attempt(latest.mayHaveRun);
         // An answer with an error bit has told what the device did. Were a failed repeat to hide that, the
         // caller might give an executed command again.
-        if (outcome.status && !latest.status)
+        if (outcome.status && !latest.outcome.status)
             update_StatusBits(outcome);
         else
-            outcome = std::move(latest);
+            outcome = std::move(latest.outcome);
     }
+    turn_.reset();
+    // Without an answer, what became of the command is as open as after a silence.
+    if (latest.withheld && !outcome.status)
+        outcome.code = err::timeout;
 
     if (device_.ocoecModeOn)
         connector_->closeConnection();
@@ -99,43 +106,58 @@ int Exchange::prepare_Connection() {
     return code;
 }
 
+/// As long as the exchange may take with a silent device.
+std::chrono::milliseconds Exchange::patience() const {
+    if (!connector_->exitByTime)
+        return device_.exchangeTimeLimit;
+    return std::min<std::chrono::milliseconds>(connector_->byteTimeLimit() * device_.repeatCount,
+                                               device_.exchangeTimeLimit);
+}
+
 quint8 Exchange::get_NextSeqNumber(TPacketFormat format) {
     // The counter may have been left beyond this format's range by a model of the other format.
     const quint8 counter = device_.sequenceNumber_;
-    const quint8 number = counter <= layoutOf(format).lastSequenceNumber ? counter : firstSequenceNumber;
+    quint8 number = counter <= layoutOf(format).lastSequenceNumber ? counter : firstSequenceNumber;
+    // Until it is told apart, the device may be one that another object holds. Under that one's last number
+    // it would give this frame that one's answer, and under its next number that one this frame's answer.
+    if (side_ == Arbiter::Side::Opening) {
+        for (int skipped = 0;
+             skipped < layoutOf(format).sequenceNumberCount() && Connector::isHeldUnder(number); ++skipped)
+            number = sequenceNumberAfter(number, format);
+    }
     device_.sequenceNumber_ = sequenceNumberAfter(number, format);
     device_.lastSequenceNumber_ = number;
     ++device_.unansweredFrames_;
     return number;
 }
 
-Exchange::Outcome Exchange::attempt() {
+Exchange::Sending Exchange::attempt(bool mayHaveRun) {
     const bool wasOpen = connector_->isOpen();
     if (!connector_->discardInput()) {
         settled_ = true;
         // A link that the device ended is no port left closed.
-        return {.code = wasOpen || connector_->linkLost() ? err::inputOutput : err::openFailed};
+        return {.outcome = {.code = wasOpen || connector_->linkLost() ? err::inputOutput : err::openFailed},
+                .mayHaveRun = mayHaveRun};
     }
-    renumbered_ = false;
-    Outcome outcome = sendAndReceive();
-    if (sendAgain_) {
+    Sending sending = sendAndReceive(mayHaveRun, false);
+    if (sending.renumber) {
         renumber();
-        outcome = sendAndReceive();
+        sending = sendAndReceive(sending.mayHaveRun, true);
     }
-    return outcome;
+    return sending;
 }
 
-Exchange::Outcome Exchange::sendAndReceive() {
+Exchange::Sending Exchange::sendAndReceive(bool mayHaveRun, bool renumbered) {
     device_.dd.LowLevel.setStates({});
-    return send_Message() ? receiveAnswer() : Outcome{.code = err::inputOutput};
+    if (!send_Message())
+        return {.outcome = {.code = err::inputOutput}, .mayHaveRun = mayHaveRun};
+    return receiveAnswer(mayHaveRun, renumbered);
 }
 
 /// The device has answered another command under the frame's number: it took the frame for a repeat of the
 /// last one that it answered, which another link sent under that number, and did not execute it. Under the
 /// next number the frame is new to it.
 void Exchange::renumber() {
-    renumbered_ = true;
-    sendAgain_ = false;
     id_.sequenceNumber = get_NextSeqNumber(id_.format);
     request_ = encodeRequest(id_, request_.data());
     connector_->Sniffer.traffic(TDataDirection::toDevice).frame = request_;
@@ -165,9 +187,15 @@ bool Exchange::send_Message() {
     return sent;
 }
 
-Exchange::Outcome Exchange::receiveAnswer() {
+Exchange::Sending Exchange::receiveAnswer(bool mayHaveRun, bool renumbered) {
     AnswerDecoder decoder(id_);
-    Outcome outcome{.code = read_Answer(decoder)};
+    const Reading reading = read_Answer(decoder);
+    Sending sending{.outcome = {.code = reading.code}, .mayHaveRun = mayHaveRun || !reading.notRun};
+    // Where an earlier frame may have run, the device's answer to another command no longer shows that this
+    // command did not.
+    const bool mayRenumber = reading.otherCommand && !renumbered;
+    sending.renumber = mayRenumber && !sending.mayHaveRun;
+    Outcome& outcome = sending.outcome;
     const Frame frame = decoder.frame();
     if (outcome.code == err::none) {
         device_.unansweredFrames_ = 0;
@@ -180,26 +208,26 @@ Exchange::Outcome Exchange::receiveAnswer() {
     const Traffic traffic = recordAnswer(frame, outcome.text);
 
     // From here on a handler may run commands of its own.
-    settleIfLast(outcome.code);
+    settle(sending, reading, mayRenumber);
     const QScopedValueRollback ownStatusCheck(device_.errorInStatuses);
     if (reportsStatus)
         fire(device_.OnStatusChange);
     if (connector_->Sniffer.Active && isWanted(device_.OnReceiveAnswer, device_))
         fire(device_.OnReceiveAnswer, traffic.report(packetNumber_, outcome.code == err::none));
-    return outcome;
+    return sending;
 }
 
-int Exchange::read_Answer(AnswerDecoder& decoder) {
+Exchange::Reading Exchange::read_Answer(AnswerDecoder& decoder) {
     for (;;) {
         auto limit = std::chrono::ceil<Connector::Milliseconds>(deadline_ - Clock::now());
         if (limit.count() <= 0)
-            return err::timeout;
+            return {.code = err::timeout};
         if (connector_->exitByTime)
             limit = std::min(limit, connector_->byteTimeLimit());
 
         QByteArrayView input = connector_->peek(limit);
         if (input.isEmpty())
-            return connector_->isOpen() ? err::timeout : err::inputOutput;
+            return {.code = connector_->isOpen() ? err::timeout : err::inputOutput};
         const qsizetype offered = input.size();
         const AnswerDecoder::Result result = decoder.feed(input);
         connector_->skip(offered - input.size());
@@ -212,16 +240,15 @@ int Exchange::read_Answer(AnswerDecoder& decoder) {
             break;
         case AnswerDecoder::Result::Repeat:
             fire(device_.OnWait, repeatByte);
-            return err::answerNotByProtocol;
+            return {.code = err::answerNotByProtocol, .notRun = true};
         case AnswerDecoder::Result::NoStart:
-            return err::missingSoh;
+            return {.code = err::missingSoh};
         case AnswerDecoder::Result::OtherCommand:
-            sendAgain_ = !renumbered_;
-            return err::answerNotByProtocol;
+            return {.code = err::answerNotByProtocol, .notRun = true, .otherCommand = true};
         case AnswerDecoder::Result::Invalid:
-            return err::answerNotByProtocol;
+            return {.code = err::answerNotByProtocol};
         case AnswerDecoder::Result::Complete:
-            return err::none;
+            return {.code = err::none};
         }
     }
 }
@@ -254,10 +281,33 @@ Traffic Exchange::recordAnswer(const Frame& frame, const QString& text) {
     return traffic;
 }
 
+/// Settles the outcome unless another try follows. A frame under the next number is new to the device, and
+/// so is one under the same number once another object's frame may have reached it or it has answered another
+/// command: where an earlier frame may have run, either would run the command a second time.
+void Exchange::settle(Sending& sending, const Reading& reading, bool mayRenumber) {
+    const int code = sending.outcome.code;
+    const bool again = code != err::none && attempt_ < device_.repeatCount && connector_->isOpen() &&
+                       Clock::now() < deadline_;
+    sending.withheld =
+        sending.mayHaveRun && (mayRenumber || (again && (reading.otherCommand || turn_->crossed())));
+    if (sending.renumber || (again && !sending.withheld))
+        return;
+    settled_ = true;
+    endTurn();
+}
+
 void Exchange::settleIfLast(int code) {
-    settled_ = !sendAgain_ && (code == err::none || attempt_ >= device_.repeatCount ||
-                               !connector_->isOpen() || Clock::now() >= deadline_);
-    if (settled_ && role_ == Role::Command)
+    if (code == err::none || attempt_ >= device_.repeatCount || !connector_->isOpen() ||
+        Clock::now() >= deadline_) {
+        settled_ = true;
+        endTurn();
+    }
+}
+
+/// Lets the other side's frames go, and the caller's next command.
+void Exchange::endTurn() {
+    turn_.reset();
+    if (role_ == Role::Command)
         device_.busy_ = false;
 }
 

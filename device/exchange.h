@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/error_codes.h"
+#include "device/link/arbiter.h"
 #include "device/link/sniffer.h"
 
 #include <chrono>
@@ -47,22 +48,49 @@ public:
     Outcome run(quint16 command, QByteArrayView data);
 
 private:
+    /// What became of the frames of one attempt.
+    struct Sending {
+        Outcome outcome;
+        /// Whether the device may have executed a frame of the exchange so far: it did not show of each that
+        /// it refused it or took it for a repeat of another.
+        bool mayHaveRun = false;
+        /// Whether it took the frame for a repeat of the last one that it answered, which another link sent
+        /// under that number, and did not execute it. Under the next number the frame is new to it.
+        bool renumber = false;
+        /// Whether a try was left out that might have run the command a second time.
+        bool withheld = false;
+    };
+    /// How the answer to one frame ended.
+    struct Reading {
+        int code;
+        /// The device showed that it did not execute the frame.
+        bool notRun = false;
+        /// By answering another command under the frame's number.
+        bool otherCommand = false;
+    };
+
     int prepare_Connection();
+    std::chrono::milliseconds patience() const;
     quint8 get_NextSeqNumber(TPacketFormat format);
-    Outcome attempt();
-    Outcome sendAndReceive();
+    Sending attempt(bool mayHaveRun);
+    Sending sendAndReceive(bool mayHaveRun, bool renumbered);
     void renumber();
     bool send_Message();
-    Outcome receiveAnswer();
-    int read_Answer(AnswerDecoder& decoder);
+    Sending receiveAnswer(bool mayHaveRun, bool renumbered);
+    Reading read_Answer(AnswerDecoder& decoder);
     void update_StatusBits(Outcome& outcome);
     Traffic recordAnswer(const Frame& frame, const QString& text);
+    void settle(Sending& sending, const Reading& reading, bool mayRenumber);
     void settleIfLast(int code);
+    void endTurn();
 
     TFiscalDevice& device_;
     DeviceEncoding encoding_;
     Role role_;
     Connector* connector_;
+    Arbiter::Side side_ = Arbiter::Side::Opening;
+    /// From before the first try until the outcome is settled.
+    std::optional<Arbiter::Turn> turn_;
     FrameId id_{};
     Frame request_;
     qint64 packetNumber_ = 0;
@@ -70,10 +98,6 @@ private:
     int attempt_ = 0;
     bool settled_ = false;
     bool sent_ = false;
-    /// Whether this attempt has sent the frame under a new number already.
-    bool renumbered_ = false;
-    /// Whether the answer just read calls for `renumber`.
-    bool sendAgain_ = false;
 };
 
 } // namespace vexo

@@ -91,7 +91,12 @@ public:
     /// Whether the device, having last had a frame of this one's, would take the next frame of `holder` for a
     /// repeat of it. On this one's thread only.
     bool sentLastUnderNextNumberOf(const TFiscalDevice& holder) const {
-        return lastSequenceNumber_ == holder.sequenceNumber_.load();
+        return lastSequenceNumber_ == holder.sequenceNumber_;
+    }
+    /// Whether this one sent its last frame under `sequenceNumber`, or sends its next one under it. On any
+    /// thread.
+    bool usesSequenceNumber(quint8 sequenceNumber) const {
+        return lastSequenceNumber_ == sequenceNumber || sequenceNumber_ == sequenceNumber;
     }
     /// The code of the command that has just returned: `err::busy` if it was refused, else the stored one.
     int commandCode() const;
@@ -191,10 +196,11 @@ private:
     std::recursive_mutex lock_;
     bool busy_ = false;
     TCommunicationType communicationType_ = TCommunicationType::ct_RS232;
-    /// The number of the next frame. Another object's thread reads it, through the claim of a connector.
+    /// The number of the next frame.
     std::atomic<quint8> sequenceNumber_ = firstSequenceNumber;
-    /// That of the last frame sent, none before the first.
-    std::optional<quint8> lastSequenceNumber_;
+    /// That of the last frame sent; before the first, 0, which no frame carries. Other objects' threads read
+    /// both, as `usesSequenceNumber`.
+    std::atomic<quint8> lastSequenceNumber_ = 0;
     /// Sequence numbers spent since the last valid answer.
     qint64 unansweredFrames_ = 0;
     QString textOutput_;

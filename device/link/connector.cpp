@@ -160,6 +160,11 @@ bool Connector::holdDevice(const QString& serialNumber, const QString& fiscalMem
     return true;
 }
 
+bool Connector::isHeldUnder(quint8 sequenceNumber) {
+    return heldDevices().anyHolder(
+        [sequenceNumber](const TFiscalDevice& holder) { return holder.usesSequenceNumber(sequenceNumber); });
+}
+
 void Connector::releaseDevice() {
     if (heldDevice_)
         heldDevices().release(*std::exchange(heldDevice_, std::nullopt));

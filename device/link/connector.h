@@ -59,6 +59,10 @@ public:
     /// closes. False, holding nothing, when another connector of the program holds it. An empty number is
     /// one too, so of the devices that report neither only one is held at a time.
     bool holdDevice(const QString& serialNumber, const QString& fiscalMemoryNumber);
+    bool holdsADevice() const { return heldDevice_.has_value(); }
+    /// Whether a device that a connector of the program holds had its last frame, or has its next one, from
+    /// its holder under `sequenceNumber`.
+    static bool isHeldUnder(quint8 sequenceNumber);
 
     /// Drops what has come and was not read; false when the link is closed or turns out to be lost.
     bool discardInput();

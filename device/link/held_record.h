@@ -2,6 +2,7 @@
 // the engine has a thread of its own, hence the lock.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -23,6 +24,12 @@ public:
         if (!claimed && meanwhile)
             meanwhile(*entry->second);
         return claimed;
+    }
+    /// Whether `test` is true of one of the holders, none of which can let go meanwhile.
+    template <typename Test>
+    bool anyHolder(const Test& test) {
+        const std::lock_guard lock(mutex_);
+        return std::ranges::any_of(held_, [&](const auto& entry) { return test(*entry.second); });
     }
     void release(const Key& key) {
         const std::lock_guard lock(mutex_);

@@ -21,8 +21,12 @@ bool AnotherLink::sendAheadOfTheEngine(int command, const QString& text) {
     if (frames.isEmpty())
         return false;
     const auto last = quint8(frames.last().at(sequencePosition));
+    return send(command, sequenceNumberAfter(last, TPacketFormat::protocol_Type2), text);
+}
+
+bool AnotherLink::send(int command, quint8 sequenceNumber, const QString& text) {
     const FrameId id{.format = TPacketFormat::protocol_Type2,
-                     .sequenceNumber = sequenceNumberAfter(last, TPacketFormat::protocol_Type2),
+                     .sequenceNumber = sequenceNumber,
                      .command = quint16(command)};
     if (socket_.write(encodeRequest(id, text.toLatin1()).bytes) < 0 || !socket_.flush())
         return false;

@@ -16,6 +16,8 @@ public:
     /// Sends a frame under the number that follows the device's last frame, the one that an engine which
     /// sent that frame sends next, and waits for the answer. False when none came.
     bool sendAheadOfTheEngine(int command, const QString& text = {});
+    /// Sends a frame under `sequenceNumber` and waits for the answer. False when no sound answer to it came.
+    bool send(int command, quint8 sequenceNumber, const QString& text = {});
 
 private:
     sim::Simulator& device_;

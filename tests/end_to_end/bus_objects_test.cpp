@@ -274,6 +274,27 @@ TEST_P(OneDevice, ACommandThatTheDeviceTakesForARepeatOfAnotherProgramsFrameRuns
     EXPECT_EQ(device.state()->day.total(), 1100);
 }
 
+// Between the seller's two tries another program reads the device, the last time under the seller's number:
+// the second try then meets that read's answer, which says nothing of the sale.
+TEST_P(OneDevice, ASaleWhoseAnswerWasLostRunsOnceThoughAnotherProgramsFrameUnderItsNumberCameBetween) {
+    RawClient seller;
+    choose(seller, "127.0.0.1");
+    ASSERT_EQ(seller.result("open_Connection"), 0);
+    ASSERT_EQ(seller.result("execute_Command", {48, openReceipt, ""}), 0);
+    AnotherLink program(device);
+
+    device.next(49).fail(sim::Fault::NoAnswer);
+    const QDBusPendingCall selling = seller.send("execute_Command", {49, sale, ""});
+    ASSERT_TRUE(eventually([&] { return device.commands().contains(49); }));
+    const quint8 sellersNumber = lastSequenceNumber(device);
+    ASSERT_TRUE(program.send(90, numberAfter(sellersNumber), "1\t"));
+    ASSERT_TRUE(program.send(90, sellersNumber, "1\t"));
+
+    const int code = replyTo(selling).arguments().value(0).toInt();
+    EXPECT_EQ(device.state()->receipt.value().sales.size(), 1u) << "answered " << code;
+    EXPECT_THAT(code, testing::AnyOf(err::none, err::timeout));
+}
+
 INSTANTIATE_TEST_SUITE_P(Over, OneDevice, bothLinks(), testing::PrintToStringParamName());
 
 /// Whether the machine has an IPv6 loopback, on which the simulated device then listens too.
@@ -329,10 +350,10 @@ TEST_F(BusObjects, ADeviceIsOpenToOneObjectByWhatItIsWhateverReachesIt) {
         GTEST_SKIP() << "The machine has no IPv6 loopback, so the cases of ::1 were left out.";
 }
 
-/// Has `other` refused on the device, which it reaches as COM 1, with reads of which the last carries
-/// `number`. It counts on a device of its own until they do.
-void beRefusedWithTheLastReadUnder(quint8 number, RawClient& other, const sim::Simulator& device,
-                                   sim::Simulator& itsOwn) {
+/// Has `other` refused on the device, which it reaches as COM 1, after it has numbered its frames on a device
+/// of its own so that, were it to go on so, the last of its reads would carry `number`.
+void beRefusedNumberingTowards(quint8 number, RawClient& other, const sim::Simulator& device,
+                               sim::Simulator& itsOwn) {
     const auto openItsOwn = [&] {
         ASSERT_EQ(other.result("set_TCPIP", {"127.0.0.1", QVariant::fromValue(itsOwn.listen())}), 0);
         ASSERT_EQ(other.result("open_Connection"), 0);
@@ -342,19 +363,16 @@ void beRefusedWithTheLastReadUnder(quint8 number, RawClient& other, const sim::S
         ASSERT_EQ(other.result("set_RS232", {1, 115200}), 0);
         ASSERT_EQ(other.result("open_Connection").toInt(), err::deviceNotConnected);
     };
-    for (int tries = 0; tries < 3 && lastSequenceNumber(device) != number; ++tries) {
-        openItsOwn();
-        const quint8 first = nextNumberOf(itsOwn);
-        beRefused();
-        int reads = 1;
-        for (quint8 read = first; read != lastSequenceNumber(device); read = numberAfter(read))
-            ++reads;
-        openItsOwn();
-        while (numberAfter(nextNumberOf(itsOwn), reads - 1) != number)
-            ASSERT_EQ(other.result("execute_Command", {74, "", ""}), 0);
-        beRefused();
-    }
-    ASSERT_EQ(lastSequenceNumber(device), number);
+    openItsOwn();
+    const quint8 first = nextNumberOf(itsOwn);
+    beRefused();
+    int reads = 1;
+    for (quint8 read = first; read != lastSequenceNumber(device) && reads < 10; read = numberAfter(read))
+        ++reads;
+    openItsOwn();
+    while (numberAfter(nextNumberOf(itsOwn), reads - 1) != number)
+        ASSERT_EQ(other.result("execute_Command", {74, "", ""}), 0);
+    beRefused();
 }
 
 TEST_F(BusObjects, AnObjectRefusedAfterItsReadsReachedTheDeviceDisturbsNoneOfTheHoldersCommands) {
@@ -363,8 +381,11 @@ TEST_F(BusObjects, AnObjectRefusedAfterItsReadsReachedTheDeviceDisturbsNoneOfThe
     sim::Simulator otherDevice;
     holdAndSell(seller);
 
-    beRefusedWithTheLastReadUnder(nextNumberOf(device), other, device, otherDevice);
-    sellThrough(seller, StatusFirst::Yes);
+    const quint8 sellersNext = nextNumberOf(device);
+    beRefusedNumberingTowards(sellersNext, other, device, otherDevice);
+    EXPECT_NE(lastSequenceNumber(device), sellersNext)
+        << "the reads miss the number that the seller sends next";
+    sellThrough(seller);
 }
 
 TEST_F(BusObjects, ObjectsRefusedOverAndOverCostTheHolderNothingWhileTheirReadsMissTheNumberItSendsNext) {
@@ -400,24 +421,24 @@ TEST_F(BusObjects, OfTwoObjectsThatOpenOneDeviceAtOnceTheOneThatIdentifiesItLast
     sellThrough(other);
 }
 
-TEST_F(BusObjects, ARefusalWhileTheHoldersStatusRequestIsOnItsWayHasTheHolderAskAgainBeforeItsNextCommand) {
+TEST_F(BusObjects,
+       ARefusalWhileTheHoldersCommandIsOnItsWayWaitsForItNoLongerThanAnExchangeAndCostsTheHolderNothing) {
     RawClient seller;
     RawClient other;
-    sim::Simulator otherDevice;
     holdAndSell(seller);
+    ASSERT_EQ(other.result("set_RS232", {1, 115200}), 0);
 
-    // The first refusal has the seller ask for the status; the second comes while it does.
-    beRefusedWithTheLastReadUnder(nextNumberOf(device), other, device, otherDevice);
-    sim::Hold hold = device.next(74).hold();
+    // The device keeps the seller waiting for as long as the test likes.
+    sim::Hold hold = device.next(48).hold();
     const QDBusPendingCall receiptOpening = seller.send("execute_Command", {48, openReceipt, ""});
     ASSERT_TRUE(eventually([&] { return hold.reached(); }));
-    beRefusedWithTheLastReadUnder(nextNumberOf(device), other, device, otherDevice);
+    EXPECT_EQ(other.result("open_Connection").toInt(), err::deviceNotConnected);
     hold.release();
     ASSERT_EQ(replyTo(receiptOpening).arguments().value(0).toInt(), 0);
 
     device.clearRecords();
     EXPECT_EQ(seller.result("execute_Command", {49, sale, ""}), 0);
-    EXPECT_EQ(device.commands(), (QList<int>{74, 49}));
+    EXPECT_EQ(device.commands(), QList<int>{49});
 }
 
 /// A device in its factory state reports no serial number, and may not report a fiscal memory number either.

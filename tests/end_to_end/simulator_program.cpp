@@ -12,6 +12,10 @@ SimulatorProgram::SimulatorProgram(const QStringList& arguments) {
 }
 
 SimulatorProgram::~SimulatorProgram() {
+    end();
+}
+
+void SimulatorProgram::end() {
     // A frozen program would not hear the request to end.
     signal(SIGCONT);
     program_.terminate();

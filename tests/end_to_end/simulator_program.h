@@ -18,6 +18,8 @@ public:
     quint16 port() const { return ready_.section(':', -1).toUShort(); }
     /// Sends the program a signal, such as SIGSTOP and SIGCONT.
     void signal(int number) const;
+    /// Ends the program, also a frozen one, and waits until it has written all that it prints.
+    void end();
 
 private:
     QProcess program_;

@@ -1,7 +1,10 @@
 // The simulated device as a program of its own, opened by the real engine as a cashier would open it.
+#include "common/error_codes.h"
 #include "tests/end_to_end/simulator_program.h"
 #include "tests/rig/rig.h"
 #include "tests/support/testing.h"
+
+#include <csignal>
 
 namespace vexo::test {
 namespace {
@@ -76,6 +79,41 @@ TEST(SimulatorPrograms, OneWithAnEmptySerialHasNone) {
 
     EXPECT_EQ(open(till, arguments, device).serialNumber, "");
     EXPECT_FALSE(till.iSBit_Number_SFM_Set());
+}
+
+// The sale's two tries and the status requests after it stay in the frozen device's input, and the frames of
+// the openings that follow come after them on new connections. Taken in that order the second try is a repeat
+// of the first.
+TEST(SimulatorPrograms, FrozenMidSaleAndThawedItPrintsNoLineTwice) {
+    const QString paper = homePath("paper.txt");
+    SimulatorProgram device({"--paper", paper});
+    PrivateBus bus;
+    client::TCFD_VEXO till;
+    ASSERT_EQ(till.set_TCPIP("127.0.0.1", device.port()), 0);
+    till.put_read_TimeOutValue(1000);
+    ASSERT_EQ(till.open_Connection(), 0);
+    QString answer;
+    ASSERT_EQ(till.execute_Command(48, "1\t7362\t1\t", answer), 0);
+
+    device.signal(SIGSTOP);
+    EXPECT_EQ(till.execute_Command(49, "Frozen\t1\t1.00\t1.000\t\t\t0\tbuc\t", answer), err::timeout);
+    for (int request = 0; request < 2; ++request)
+        EXPECT_EQ(till.execute_Command(74, "", answer), err::timeout);
+    for (int opening = 0; opening < 2; ++opening) {
+        till.close_Connection();
+        EXPECT_NE(till.open_Connection(), 0);
+    }
+    device.signal(SIGCONT);
+    int code = err::general;
+    for (int tries = 0; tries < 10 && code != err::none; ++tries)
+        code = till.open_Connection();
+    ASSERT_EQ(code, 0);
+    ASSERT_EQ(till.execute_Command(49, "Thawed\t1\t1.00\t1.000\t\t\t0\tbuc\t", answer), 0);
+    device.end();
+
+    const QString printed = QString::fromUtf8(contentsOf(paper));
+    EXPECT_LE(printed.count("Frozen"), 1) << printed;
+    EXPECT_EQ(printed.count("Thawed"), 1) << printed;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // once and keeps the records.
 #pragma once
 
+#include "tests/simulator/link/arrivals.h"
 #include "tests/simulator/rules.h"
 #include "tests/simulator/state/device_state.h"
 
@@ -30,6 +31,7 @@ public:
     void setRandomFaults(const RandomFaults& faults);
     void clearRules();
 
+    Arrivals arrivals;
     /// Guards the members below it. Recursive, so that a handler may call the simulator.
     std::recursive_mutex mutex;
     DeviceState state;

@@ -69,8 +69,7 @@ bool holdBack(Line& line, const Delivery& delivery) {
 }
 
 /// False when the connection is over.
-bool respond(Responder& responder, Line& line, const RequestFrame& request) {
-    const Response response = responder.respond(request);
+bool deliver(Responder& responder, Line& line, const RequestFrame& request, const Response& response) {
     const Delivery& delivery = response.delivery;
     if (delivery.fault == Fault::HangUpBefore || delivery.fault == Fault::HangUpAfter)
         return false;
@@ -91,13 +90,24 @@ bool respond(Responder& responder, Line& line, const RequestFrame& request) {
 
 } // namespace
 
+// Each frame is taken in its turn, and answered while the other lines take theirs.
 void converse(Responder& responder, Line& line) {
+    const Arrivals::Entry entry(responder.arrivals, line);
     QByteArray input;
-    while (line.read(input)) {
-        while (const auto request = takeRequest(input, responder.format())) {
-            if (!respond(responder, line, *request))
+    while (responder.arrivals.read(line, input)) {
+        QList<RequestFrame> requests;
+        while (const auto request = takeRequest(input, responder.format()))
+            requests += *request;
+        for (qsizetype taken = 0; taken < requests.size(); ++taken) {
+            responder.arrivals.awaitTurn(line);
+            const Response response = responder.respond(requests[taken]);
+            if (taken == requests.size() - 1)
+                responder.arrivals.taken(line);
+            if (!deliver(responder, line, requests[taken], response))
                 return;
         }
+        if (requests.isEmpty())
+            responder.arrivals.taken(line);
     }
 }
 

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cerrno>
+#include <cstring>
 #include <poll.h>
+#include <span>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <system_error>
@@ -13,6 +15,31 @@ namespace {
 
 bool mayRetry() {
     return errno == EAGAIN || errno == EINTR;
+}
+
+Line::Arrival now() {
+    return std::chrono::system_clock::now().time_since_epoch();
+}
+
+/// Receives into `buffer`, and gives when the system took in the last of the bytes, where the socket records
+/// it, or else now.
+ssize_t receive(int socket, std::span<char> buffer, int flags, Line::Arrival& arrival) {
+    iovec data{buffer.data(), buffer.size()};
+    alignas(cmsghdr) std::array<char, CMSG_SPACE(sizeof(timespec))> control{};
+    msghdr message{
+        .msg_iov = &data, .msg_iovlen = 1, .msg_control = control.data(), .msg_controllen = control.size()};
+    const ssize_t count = ::recvmsg(socket, &message, flags);
+    arrival = now();
+    if (count <= 0)
+        return count;
+    for (cmsghdr* header = CMSG_FIRSTHDR(&message); header; header = CMSG_NXTHDR(&message, header)) {
+        if (header->cmsg_level == SOL_SOCKET && header->cmsg_type == SCM_TIMESTAMPNS) {
+            timespec time{};
+            std::memcpy(&time, CMSG_DATA(header), sizeof time);
+            arrival = std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+        }
+    }
+    return count;
 }
 
 } // namespace
@@ -46,20 +73,30 @@ bool Line::waitForInput() {
     return waitFor(POLLIN) != 0;
 }
 
-bool Line::read(QByteArray& input) {
+bool Line::readAvailable(QByteArray& input, Arrival& arrival) {
     std::array<char, 4096> buffer;
-    while (waitForInput()) {
-        const ssize_t count = ::read(descriptor(), buffer.data(), buffer.size());
-        if (count > 0) {
-            input.append(buffer.data(), count);
-            if (onInput)
-                onInput();
-            return true;
-        }
-        if (count == 0 || !mayRetry())
-            break;
+    ssize_t count = 0;
+    if (kind_ == Kind::Socket) {
+        count = receive(descriptor(), buffer, 0, arrival);
+    } else {
+        count = ::read(descriptor(), buffer.data(), buffer.size());
+        arrival = now();
     }
-    return false;
+    if (count > 0) {
+        input.append(buffer.data(), count);
+        if (onInput)
+            onInput();
+        return true;
+    }
+    return count < 0 && mayRetry();
+}
+
+std::optional<Line::Arrival> Line::unreadArrival() const {
+    std::array<char, 1> byte;
+    Arrival arrival{};
+    if (kind_ != Kind::Socket || receive(descriptor(), byte, MSG_PEEK | MSG_DONTWAIT, arrival) <= 0)
+        return std::nullopt;
+    return arrival;
 }
 
 bool Line::write(QByteArrayView bytes) {

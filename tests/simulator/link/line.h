@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <utility>
 
 namespace vexo::sim {
@@ -30,6 +31,9 @@ void checkSystemCall(int result, const char* action);
 class Line {
 public:
     enum class Kind { Socket, Terminal };
+    /// Since the epoch of the system's real-time clock. A socket's bytes have the time at which the system
+    /// took them in, a terminal's that at which they were read.
+    using Arrival = std::chrono::nanoseconds;
 
     /// The descriptor must be non-blocking.
     Line(Descriptor descriptor, Kind kind);
@@ -40,8 +44,11 @@ public:
     int descriptor() const { return descriptor_.get(); }
 
     bool waitForInput();
-    /// Appends at least one byte.
-    bool read(QByteArray& input);
+    /// Appends what has come, maybe nothing, and gives when it arrived.
+    bool readAvailable(QByteArray& input, Arrival& arrival);
+    /// When the bytes that have come and were not read yet arrived; nothing without such bytes, and always
+    /// for a terminal, which does not tell.
+    std::optional<Arrival> unreadArrival() const;
     /// Drops the rest when a peer that has stopped reading sends something new.
     bool write(QByteArrayView bytes);
     bool pause(std::chrono::nanoseconds duration);

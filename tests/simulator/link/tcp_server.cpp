@@ -22,6 +22,8 @@ void switchOn(int socket, int level, int option) {
 Descriptor listeningSocket(const sockaddr* address, socklen_t size) {
     Descriptor socket(::socket(address->sa_family, SOCK_STREAM | socketFlags, 0), "creating a socket");
     switchOn(socket.get(), SOL_SOCKET, SO_REUSEADDR);
+    // The system then records when each connection's bytes arrive.
+    switchOn(socket.get(), SOL_SOCKET, SO_TIMESTAMPNS);
     if (address->sa_family == AF_INET6)
         switchOn(socket.get(), IPPROTO_IPV6, IPV6_V6ONLY);
     checkSystemCall(::bind(socket.get(), address, size), "taking the TCP port");
@@ -111,6 +113,7 @@ void TcpServer::acceptWaiting() {
     for (const Line& listener : listeners_) {
         for (int socket; (socket = ::accept4(listener.descriptor(), nullptr, nullptr, socketFlags)) >= 0;) {
             switchOn(socket, IPPROTO_TCP, TCP_NODELAY);
+            switchOn(socket, SOL_SOCKET, SO_TIMESTAMPNS);
             connections_.emplace_back(responder_, Descriptor(socket, "accepting a connection"));
             ++accepted_;
         }
