@@ -202,14 +202,26 @@ void journalReading(benchmark::State& state) {
     desk.tick("chbKLrangeBynum");
 
     Growth reading("Read %1 journal lines", mostLines);
+    Samples readingAsTheUserDoes;
     while (state.KeepRunning()) {
         for (const int count : {mostLines / 10, mostLines, mostLines / 10}) {
             desk.type("edKLtoNo", QString::number(count / linesPerDocument));
             reading.time(count, [&] { desk.click("bbtnGetKLEN"); });
             require(desk.text("redEJ").count('\n') + 1 == count, "every line is shown");
         }
+        desk.type("edKLtoNo", QString::number(mostLines / linesPerDocument));
+        desk.switchFrameEvents(true);
+        readingAsTheUserDoes.time([&] { desk.click("bbtnGetKLEN"); });
+        desk.switchFrameEvents(false);
+        require(desk.text("redEJ").count('\n') + 1 == mostLines, "every line is shown");
     }
     reading.reportTo(state);
+    report(state, {.name = QString("Read %1 journal lines as a user does")
+                               .arg(QLocale(QLocale::English).toString(mostLines)),
+                   .value = readingAsTheUserDoes.median(),
+                   .baselineName = "events off",
+                   .baseline = reading.fullSizeSeconds(),
+                   .target = atMostTimes(1.5)});
 }
 BENCHMARK(journalReading)->Iterations(1);
 
