@@ -46,7 +46,8 @@ QByteArray keptState(const DeviceState& state) {
     QJsonArray journal;
     for (const Document& document : state.journal.documents())
         journal += documentObject(document);
-    return QJsonDocument(QJsonObject{{"counters", numbers}, {"journal", journal}}).toJson();
+    return QJsonDocument(QJsonObject{{"counters", numbers}, {"journal", journal}})
+        .toJson(QJsonDocument::Compact);
 }
 
 bool restoreKeptState(DeviceState& state, const QByteArray& kept) {
