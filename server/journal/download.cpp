@@ -40,16 +40,32 @@ int write_DownloadedFile(const QString& folder, const QString& saveAs, const QBy
 int JournalDownload::byZRange() {
     const NumberRange range = driver_.state.journal.zReports;
     if (range.reversed())
-        return driver_.dm.storeCode(err::invalidParameter);
-    return driver_.dm.storeCode(download(QString::number(range.first), QString::number(range.last)));
+        return report(err::invalidParameter, {});
+    return download(QString::number(range.first), QString::number(range.last));
 }
 
 int JournalDownload::byDateRange() {
     const JournalSelection& selection = driver_.state.journal;
-    return driver_.dm.storeCode(download(selection.firstDate, selection.lastDate));
+    return download(selection.firstDate, selection.lastDate);
 }
 
 int JournalDownload::download(const QString& first, const QString& last) {
+    QString why;
+    const int code = fetch(first, last, why);
+    return report(code, why);
+}
+
+/// Every failure is fired here, once, whichever step it came from.
+int JournalDownload::report(int code, const QString& why) {
+    driver_.dm.storeCode(code);
+    if (code != err::none) {
+        const QString message = driver_.dm.ErrContainer1.LastErrorMessage();
+        driver_.events.fire_OnError_AndLog(code, why.isEmpty() ? message : message + "\r\n" + why);
+    }
+    return code;
+}
+
+int JournalDownload::fetch(const QString& first, const QString& last, QString& why) {
     if (!driver_.dm.settings.Connected.toDevice)
         return err::deviceNotConnected;
     const QStringList request = {"0", first, last};
@@ -63,42 +79,38 @@ int JournalDownload::download(const QString& first, const QString& last) {
 
     QByteArray list;
     if (const int code = read_DeviceFile(list))
-        return code == err::deviceNoMoreData ? code : driver_.events.reportResult(code);
+        return code;
     const std::optional<QList<ListedFile>> files = parse_FileListXML(list);
     if (!files)
-        return driver_.events.reportResult(err::general);
-    if (const int code = check_SaveNames(*files, folder))
+        return err::general;
+    if (const int code = check_SaveNames(*files, folder, why))
         return code;
     return download_ListedFiles(*files, folder);
 }
 
 /// Before anything is written, since a list that the device got wrong would otherwise leave some of its files
 /// written and others lost: of two entries that land in one file only the second would stay.
-int JournalDownload::check_SaveNames(const QList<ListedFile>& files, const QString& folder) {
+int JournalDownload::check_SaveNames(const QList<ListedFile>& files, const QString& folder, QString& why) {
     QSet<QString> paths;
     for (const ListedFile& file : files) {
-        if (holdsControl(file.saveAs))
-            return refuseList(err::invalidParameter,
-                              "The device lists a file to be saved under a name with a control character.");
+        if (holdsControl(file.saveAs)) {
+            why = "The device lists a file to be saved under a name with a control character.";
+            return err::invalidParameter;
+        }
         const std::optional<QString> path = pathInFolder(folder, file.saveAs);
-        if (path && paths.contains(*path))
-            return refuseList(err::invalidFileName,
-                              "The device lists two files to be saved as \"" + file.saveAs + "\".");
+        if (path && paths.contains(*path)) {
+            why = "The device lists two files to be saved as \"" + file.saveAs + "\".";
+            return err::invalidFileName;
+        }
         if (path)
             paths.insert(*path);
     }
     return err::none;
 }
 
-int JournalDownload::refuseList(int code, const QString& why) {
-    driver_.dm.storeCode(code);
-    driver_.events.fire_OnError_AndLog(code, driver_.dm.ErrContainer1.LastErrorMessage() + "\r\n" + why);
-    return code;
-}
-
 int JournalDownload::read_DeviceFile(QByteArray& list) {
     const Progress progress(driver_.events, Progress::Bar::Both);
-    const Answer opening = quietReadStep();
+    const Answer opening = readStep();
     if (opening.code != err::none)
         return opening.code;
     if (opening.fields.size() <= dataField)
@@ -156,13 +168,13 @@ int JournalDownload::read_DeviceFileContent(qint64 size, QByteArray& contents) {
     const Progress progress(driver_.events, Progress::Bar::Second);
     const int code = readParts(contents, [&](qint64, qint64 total) { progress.report(total, size); });
     const bool whole = code != err::none || contents.size() == size;
-    return driver_.events.reportResult(whole ? code : err::answerNotByProtocol);
+    return whole ? code : err::answerNotByProtocol;
 }
 
 int JournalDownload::readParts(QByteArray& data, const std::function<void(qint64, qint64)>& onPart) {
     Base64Decoder decoder;
     while (!driver_.state.cancelLoop) {
-        const Answer answer = quietReadStep();
+        const Answer answer = readStep();
         if (answer.code == err::deviceNoMoreData) {
             const std::optional<QByteArray> whole = decoder.result();
             data = whole.value_or(QByteArray());
@@ -187,16 +199,12 @@ JournalDownload::Answer JournalDownload::readStep() {
     return step({"1"});
 }
 
-/// The end of the data comes as an error code, which is no reason for OnError.
-JournalDownload::Answer JournalDownload::quietReadStep() {
-    const QScopedValueRollback quiet(driver_.state.sendOnError, false);
-    return readStep();
-}
-
-/// A value that would add a field sends nothing.
+/// A value that would add a field sends nothing. The end of the data comes as an error code, and a failure is
+/// fired once the download has ended, so no step fires one.
 JournalDownload::Answer JournalDownload::step(const QStringList& fields) {
     if (!expandedFields(fields))
         return {err::invalidParameter, {}};
+    const QScopedValueRollback quiet(driver_.state.sendOnError, false);
     QString output;
     const int code = driver_.commands.execute(cmd::taxAuthorityFiles, fields.join('\t') + '\t', output);
     return {code, driver_.dm.FiscalDevice1.answerFieldsList};

@@ -11,8 +11,8 @@ namespace vexo {
 struct Driver;
 struct ListedFile;
 
-/// Results are codes, which are also stored as the last error. After a failure the files finished before it
-/// stay, and the one under way is left as it was.
+/// Results are codes, which are also stored as the last error, and a failure fires OnError. After a failure
+/// the files finished before it stay, and the one under way is left as it was.
 class JournalDownload {
 public:
     explicit JournalDownload(Driver& driver) : driver_(driver) {}
@@ -27,10 +27,12 @@ private:
     };
 
     int download(const QString& first, const QString& last);
+    /// Stores the code and fires a failure, with the reason where there is one.
+    int report(int code, const QString& why);
+    /// `why` is set where the code alone would not tell what was wrong.
+    int fetch(const QString& first, const QString& last, QString& why);
     int read_DeviceFile(QByteArray& list);
-    int check_SaveNames(const QList<ListedFile>& files, const QString& folder);
-    /// Stores the code and fires it with the reason.
-    int refuseList(int code, const QString& why);
+    int check_SaveNames(const QList<ListedFile>& files, const QString& folder, QString& why);
     int download_ListedFiles(const QList<ListedFile>& files, const QString& folder);
     int downloadFile(const ListedFile& file, const QString& folder);
     int get_DeviceFileState(qint64& size);
@@ -40,7 +42,6 @@ private:
 
     int select_DeviceFile(const QString& name);
     Answer readStep();
-    Answer quietReadStep();
     Answer step(const QStringList& fields);
 
     Driver& driver_;

@@ -4,8 +4,6 @@
 #include <QDir>
 #include <QRegularExpression>
 
-#include <gmock/gmock.h>
-
 namespace vexo::test {
 namespace {
 
@@ -79,23 +77,22 @@ TEST_F(JournalDownload, LeavesTheOldFileWholeWhicheverStepFails) {
         Step step;
         const char* answer;
         int code;
-        bool firesOnError;
     } cases[] = {
-        {Request, "-100005\t", -100005, true},
-        {ListSize, "-100003\t", -100003, false},
-        {ListSize, "0\t", -33028, true},
-        {ListPart, "0\t*!*!\t", -33028, true},
-        {ListPart, "-100003\t", -1, true},
-        {ListEnd, "-100001\t", -100001, true},
-        {Select, "-100001\t", -100001, true},
-        {Size, "-100003\t", -100003, true},
-        {Size, "0\t5\t", -33028, false},
-        {Size, "0\t\tfive\t", -1, false},
-        {Size, "0\t\t0\t", -1, false},
-        {FirstPart, "0\t\t", -33028, true},
-        {SecondPart, "0\tnot Base64!!\t", -33028, true},
-        {SecondPart, "-100001\t", -100001, true},
-        {End, "0\tYQ\t", -33028, true},
+        {Request, "-100005\t", -100005},
+        {ListSize, "-100003\t", -100003},
+        {ListSize, "0\t", -33028},
+        {ListPart, "0\t*!*!\t", -33028},
+        {ListPart, "-100003\t", -1},
+        {ListEnd, "-100001\t", -100001},
+        {Select, "-100001\t", -100001},
+        {Size, "-100003\t", -100003},
+        {Size, "0\t5\t", -33028},
+        {Size, "0\t\tfive\t", -1},
+        {Size, "0\t\t0\t", -1},
+        {FirstPart, "0\t\t", -33028},
+        {SecondPart, "0\tnot Base64!!\t", -33028},
+        {SecondPart, "-100001\t", -100001},
+        {End, "0\tYQ\t", -33028},
     };
     offer({{"a", "a.p7b", sampleBytes(4000)}});
     putFile(folder + "/a.p7b", "old");
@@ -105,7 +102,7 @@ TEST_F(JournalDownload, LeavesTheOldFileWholeWhicheverStepFails) {
         device.next(128).after(each.step).answer(each.answer);
         EXPECT_EQ(engine.download_ANAF_ZRange(), each.code);
         EXPECT_EQ(engine.lastError_Code(), each.code);
-        EXPECT_THAT(errors, testing::ElementsAreArray(QList<int>(each.firesOnError ? 1 : 0, each.code)));
+        EXPECT_EQ(errors, QList{each.code}) << "fired once, whichever step failed";
         EXPECT_EQ(firstBar.count('['), firstBar.count(']'));
         EXPECT_EQ(contentsOf(folder + "/a.p7b"), "old");
     }
@@ -182,8 +179,10 @@ TEST_F(JournalDownload, WritesNothingOutsideItsFolder) {
     for (const QString& name :
          QStringList{victim, "../files-other/victim", R"(sub\..\..\files-other\victim)", R"(\new)", "C:new",
                      "link", "linked/new", "dangling", "missing/new", "..", ""}) {
+        forget();
         offer({{"a", name, "new"}});
         EXPECT_EQ(engine.download_ANAF_ZRange(), -33030) << name;
+        EXPECT_EQ(errors, QList{-33030}) << name;
     }
     EXPECT_EQ(contentsOf(victim), "kept");
     EXPECT_EQ(QDir(folder + "-other").entryList(QDir::Files), QStringList{"victim"});
@@ -196,8 +195,10 @@ TEST_F(JournalDownload, WritesNothingOutsideItsFolder) {
 TEST_F(JournalDownload, ReplacesOnlyAPlainFile) {
     for (const QString& path : makeSpecialFiles(folder)) {
         const QString kind = kindOf(path);
+        forget();
         offer({{"a", path.section('/', -1), "new"}});
         EXPECT_EQ(engine.download_ANAF_ZRange(), -1) << kind;
+        EXPECT_EQ(errors, QList{-1}) << kind;
         EXPECT_EQ(kindOf(path), kind);
     }
 }
@@ -218,6 +219,7 @@ TEST_F(JournalDownload, CancelledKeepsOnlyTheFinishedFiles) {
         forget();
         cancelAt(each.bar, each.moment);
         EXPECT_EQ(engine.download_ANAF_ZRange(), -33031) << each.moment;
+        EXPECT_EQ(errors, QList{-33031}) << each.moment;
         EXPECT_EQ(written(), each.files);
     }
 }
@@ -239,16 +241,19 @@ TEST_F(JournalDownload, SendsNoValueThatWouldAddAField) {
                                       {"[x", "y]"}}) {
         engine.put_DateRange_StartValue(first);
         engine.put_DateRange_EndValue(last);
+        forget();
         EXPECT_EQ(engine.download_ANAF_DTRange(), -9) << first << ' ' << last;
         EXPECT_EQ(engine.lastError_Code(), -9);
+        EXPECT_EQ(errors, QList{-9});
     }
     EXPECT_TRUE(device.requests().isEmpty());
 
+    forget();
     offer({{"a[TAB]b", "a.p7b", "new"}});
     EXPECT_EQ(engine.download_ANAF_ZRange(), -9);
     EXPECT_EQ(device.texts(128).filter(QRegularExpression("^0\t")), QStringList{"0\t1\t2\t"});
     EXPECT_TRUE(written().isEmpty());
-    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_EQ(errors, QList{-9});
 }
 
 TEST_F(JournalDownload, StoresWhyItCouldNotStart) {
@@ -267,7 +272,7 @@ TEST_F(JournalDownload, StoresWhyItCouldNotStart) {
     EXPECT_EQ(engine.download_Path(), blocked);
     EXPECT_EQ(engine.download_ANAF_DTRange(), -33022);
     EXPECT_EQ(engine.lastError_Code(), -33022);
-    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_EQ(errors, (QList{-9, -43011, -33022}));
     EXPECT_TRUE(device.requests().isEmpty());
 }
 

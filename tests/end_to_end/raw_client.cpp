@@ -25,7 +25,7 @@ QDBusMessage RawClient::obtain(const QString& factoryMethod) {
 }
 
 QDBusPendingCall RawClient::sendObtain(const QString& factoryMethod) {
-    return automation::sendCall(*bus_, QDBusMessage::createMethodCall("org.vexo.Engine", "/org/vexo/Engine",
+    return automation::sendCall(*bus_, QDBusMessage::createMethodCall(service, "/org/vexo/Engine",
                                                                       "org.vexo.Factory", factoryMethod));
 }
 
@@ -33,7 +33,7 @@ QDBusPendingCall RawClient::send(const QString& member, const QVariantList& argu
                                  const QString& interface) {
     if (object.isEmpty())
         obtain();
-    QDBusMessage call = QDBusMessage::createMethodCall("org.vexo.Engine", object, interface, member);
+    QDBusMessage call = QDBusMessage::createMethodCall(service, object, interface, member);
     call.setArguments(arguments);
     return automation::sendCall(*bus_, call);
 }

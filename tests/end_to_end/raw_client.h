@@ -40,6 +40,8 @@ public:
     void vanish();
     void reply(const QDBusMessage& reply);
 
+    /// Where the calls go. A proxy may bind to the unique name of the engine that it first reached instead.
+    QString service = "org.vexo.Engine";
     QString object;
     QList<QDBusMessage> events;
     /// Has to reply. Without a handler every event is answered at once.

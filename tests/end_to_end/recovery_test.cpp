@@ -1,9 +1,12 @@
 // A point-of-sale program that recovers as the interface page tells it to: after a command in doubt it reads
 // the state of the receipt, and after an engine or a device that went away it starts again from there.
+#include "platform/automation/bus.h"
 #include "tests/end_to_end/raw_client.h"
 #include "tests/end_to_end/simulator_program.h"
 #include "tests/rig/rig.h"
 #include "tests/support/testing.h"
+
+#include <QDBusConnectionInterface>
 
 #include <csignal>
 
@@ -15,6 +18,9 @@ enum Field { Code, IsOpen, Number, FMNumberRep, FMNumber, Items, Amount, Payed }
 
 const QString opening = "1\t7362\t1\t";
 const QString line = "Milk\t1\t5.50\t1.000\t\t\t0\tbuc\t";
+const QString secondLine = "Bread\t1\t2.00\t1.000\t\t\t0\tbuc\t";
+/// The first line sold again at a negative price.
+const QString voidedLine = "Milk\t1\t-5.50\t1.000\t\t\t0\tbuc\t";
 const QString payment = "0\t5.50\t";
 
 struct Till {
@@ -56,11 +62,17 @@ TEST_F(Recovery, ACommandInDoubtIsSettledByTheFieldsOfCommand76WhichMayItselfFai
     } cases[] = {
         {48, opening, {}, {{IsOpen, "1"}}},
         {49, line, {{48, opening}}, {{Items, "1"}, {Amount, "5.50"}}},
+        {49, voidedLine, {{48, opening}, {49, line}, {49, secondLine}}, {{Items, "1"}, {Amount, "2.00"}}},
         {53, payment, {{48, opening}, {49, line}}, {{Payed, "5.50"}}},
         {56,
          "",
          {{48, opening}, {49, line}, {53, payment}},
          {{IsOpen, "0"}, {Number, "+1"}, {FMNumber, "+1"}, {Items, "0"}, {Amount, "0.00"}, {Payed, "0.00"}}},
+        // Only FMNumber tells a cancel from a close.
+        {60,
+         "",
+         {{48, opening}, {49, line}},
+         {{IsOpen, "0"}, {Number, "+1"}, {Items, "0"}, {Amount, "0.00"}}},
     };
     bool seventySixFails = true;
     for (const auto& doubt : cases) {
@@ -89,6 +101,52 @@ TEST_F(Recovery, ACommandInDoubtIsSettledByTheFieldsOfCommand76WhichMayItselfFai
     }
 }
 
+TEST_F(Recovery, APaymentOfNothingThatIsInDoubtIsSentAgainSinceASecondOneChangesNothing) {
+    const QString nothing = "0\t0.00\t";
+    for (const bool executes : {true, false}) {
+        SCOPED_TRACE(executes ? "executed" : "not executed");
+        device.state()->receipt.reset();
+        const int closed = device.state()->day.receipts.count;
+        ASSERT_EQ(till.command(48, opening), 0);
+        ASSERT_EQ(till.command(49, line), 0);
+        ASSERT_EQ(till.command(49, voidedLine), 0);
+        const QStringList before = till.receipt();
+        ASSERT_EQ(before.value(Payed), "0.00");
+
+        device.next(53).times(2).fail(executes ? sim::Fault::NoAnswer : sim::Fault::Unheard);
+        EXPECT_EQ(till.command(53, nothing), -6);
+        EXPECT_EQ(till.receipt(), before) << "the fields can't tell";
+        if (!executes) {
+            EXPECT_EQ(till.command(56), -111050) << "yet the close needs it";
+        }
+
+        EXPECT_EQ(till.command(53, nothing), 0);
+        EXPECT_EQ(till.receipt(), before);
+        EXPECT_EQ(till.command(56), 0);
+        EXPECT_EQ(till.receipt().value(IsOpen), "0");
+        EXPECT_EQ(device.state()->day.receipts.count, closed + 1);
+    }
+}
+
+TEST_F(Recovery, WithoutOnSendCommandAMinusTenMayHaveRunOrNot) {
+    ASSERT_EQ(till.command(48, opening), 0);
+    const struct {
+        const char* cut;
+        std::function<void()> cutLink;
+        QString items;
+    } cases[] = {
+        {"before the frame", [this] { device.hangUp(); }, "0"},
+        {"after the frame", [this] { device.next(49).fail(sim::Fault::HangUpAfter); }, "1"},
+    };
+    for (const auto& [cut, cutLink, items] : cases) {
+        SCOPED_TRACE(cut);
+        cutLink();
+        EXPECT_EQ(till.command(49, line), -10) << "the same to a client without a sink";
+        EXPECT_EQ(till.client.result("open_Connection"), 0);
+        EXPECT_EQ(till.receipt().value(Items), items);
+    }
+}
+
 TEST_F(Recovery, AnOpeningThatGetsNoSoundAnswerToItsOwnRequestFails) {
     const std::pair<sim::Fault, int> cases[] = {
         {sim::Fault::Unheard, -6},
@@ -110,11 +168,16 @@ TEST_F(Recovery, AReceiptLeftOpenOutlivesTheEngineAndANewObjectGoesOnWithIt) {
     const QDBusPendingCall inDoubt = till.client.send("execute_Command", {49, line, ""});
     ASSERT_TRUE(eventually([&] { return !till.client.events.isEmpty(); }));
 
+    const QString engineName = automation::openSessionBus().interface()->serviceOwner("org.vexo.Engine");
     bus.killEngine();
     EXPECT_EQ(replyTo(inDoubt).errorName(), "org.freedesktop.DBus.Error.NoReply");
     EXPECT_EQ(till.client.call("execute_Command", {76, "", ""}).errorName(),
               "org.freedesktop.DBus.Error.UnknownObject")
         << "from the engine that the bus started anew";
+    till.client.service = engineName;
+    EXPECT_EQ(till.client.call("execute_Command", {76, "", ""}).errorName(),
+              "org.freedesktop.DBus.Error.ServiceUnknown")
+        << "for a proxy bound to the unique name of the engine that ended";
 
     Till next;
     EXPECT_EQ(next.client.advise().errorName(), "");
@@ -168,6 +231,39 @@ TEST(RecoveryFromTheDevice, ARestartedDeviceHasLostItsReceiptAndAFrozenOneIsNotO
     device->signal(SIGCONT);
     EXPECT_EQ(till.client.result("open_Connection"), 0);
     EXPECT_EQ(till.receipt().value(IsOpen), "1") << "the frozen line is settled as any other";
+}
+
+TEST(RecoveryFromTheDevice, ADeviceKeepsItsNumbersThroughARestartSoThatACloseBeforeItShows) {
+    PrivateBus bus;
+    Till till;
+    const QStringList keeping = {"--state", homePath("device state")};
+    std::optional<SimulatorProgram> device(std::in_place, keeping);
+    const QStringList restarted = keeping + QStringList{"--port", QString::number(device->port())};
+    ASSERT_EQ(till.open(device->port()), 0);
+    const auto restart = [&](const QStringList& arguments) {
+        device->signal(SIGKILL);
+        device.emplace(arguments);
+        EXPECT_EQ(till.command(76), -10);
+        EXPECT_EQ(till.client.result("open_Connection"), 0);
+        return till.receipt();
+    };
+
+    ASSERT_EQ(till.command(48, opening), 0);
+    ASSERT_EQ(till.command(49, line), 0);
+    ASSERT_EQ(till.command(53, payment), 0);
+    const QStringList open = till.receipt();
+    ASSERT_EQ(till.command(56), 0);
+    const QStringList closed = restart(restarted);
+    ASSERT_EQ(closed.size(), 8);
+    EXPECT_EQ(closed[IsOpen], "0");
+    EXPECT_EQ(closed[Number].toInt(), open[Number].toInt() + 1);
+    EXPECT_EQ(closed[FMNumber].toInt(), open[FMNumber].toInt() + 1);
+
+    ASSERT_EQ(till.command(48, opening), 0);
+    ASSERT_EQ(till.command(49, line), 0);
+    EXPECT_EQ(restart(restarted), closed) << "the receipt that the restart lost leaves the numbers";
+
+    EXPECT_EQ(restart(restarted.mid(2)).value(Number), "1") << "without its state the device starts anew";
 }
 
 } // namespace

@@ -116,5 +116,41 @@ TEST(SimulatorPrograms, FrozenMidSaleAndThawedItPrintsNoLineTwice) {
     EXPECT_EQ(printed.count("Thawed"), 1) << printed;
 }
 
+TEST(SimulatorPrograms, OneThatKeepsItsStateComesBackWithItsJournalAndTakesNoOtherFile) {
+    const QString kept = homePath("device state");
+    std::optional<SimulatorProgram> device(std::in_place, QStringList{"--state", kept});
+    const QStringList again = {"--state", kept, "--port", QString::number(device->port())};
+    PrivateBus bus;
+    client::TCFD_VEXO till;
+    open(till, {}, *device);
+    QString answer;
+    for (const auto& [command, input] :
+         {std::pair{48, "1\t7362\t1\t"}, {49, "Kept\t1\t1.00\t1.000\t"}, {53, ""}, {56, ""}})
+        ASSERT_EQ(till.execute_Command(command, input, answer), 0) << command;
+
+    device->signal(SIGKILL);
+    device.emplace(again);
+    till.close_Connection();
+    ASSERT_EQ(till.open_Connection(), 0);
+    QString text;
+    till.OnJETextData = [&](const QString& line) { text += line; };
+    till.put_JEDocumentType(client::TDocumentTypes::ejdt_All);
+    till.put_DocumentNumber_StartValue(1);
+    till.put_DocumentNumber_EndValue(1);
+    int count = 0;
+    EXPECT_EQ(till.get_Documents_ByNumbersRange(count), 0);
+    EXPECT_EQ(count, 1);
+    EXPECT_TRUE(text.contains("Kept")) << text;
+    device.reset();
+
+    putFile(kept, "{}");
+    QProcess refused;
+    refused.start(VEXO_SIMULATOR, {"--state", kept});
+    ASSERT_TRUE(refused.waitForFinished());
+    EXPECT_EQ(refused.exitCode(), EXIT_FAILURE);
+    EXPECT_TRUE(refused.readAllStandardError().contains("holds no state"));
+    EXPECT_EQ(contentsOf(kept), "{}");
+}
+
 } // namespace
 } // namespace vexo::test

@@ -1,8 +1,10 @@
 // vexo-simulator: the simulated device as a program, for trying the engine without hardware.
 #include "tests/simulator/simulator.h"
+#include "tests/simulator/state/kept_state.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 #include <QRegularExpression>
 #include <QSaveFile>
 
@@ -31,6 +33,10 @@ const QList<QCommandLineOption> options = {
      "text"},
     {"fiscal-memory", "The fiscal-memory number, of up to 10 digits. By default 4000000000 plus that number.",
      "number"},
+    {"state",
+     "Keep the numbers of documents and reports, and the journal, in this file, so that they outlive a "
+     "restart as a device's do. It is replaced with each new document, before the answer.",
+     "file"},
 };
 
 /// Numbers made of a COM number lie past those made of a TCP port.
@@ -108,14 +114,44 @@ QString startServing(sim::Simulator& device, const QCommandLineParser& arguments
     return places.join(" and ");
 }
 
+void writeFile(const QString& path, const QByteArray& contents) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(contents) < 0 || !file.commit())
+        throw std::runtime_error((path + ": " + file.errorString()).toStdString());
+}
+
 void writePaper(const QString& paper, const QString& path) {
     if (path == "-") {
         std::cout << paper.toStdString();
         return;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(paper.toUtf8()) < 0 || !file.commit())
-        throw std::runtime_error((path + ": " + file.errorString()).toStdString());
+    writeFile(path, paper.toUtf8());
+}
+
+/// Takes up what the file kept, and keeps each change from now on.
+void keepState(sim::Simulator& device, const QString& path) {
+    QFile kept(path);
+    if (kept.exists()) {
+        if (!kept.open(QIODevice::ReadOnly))
+            throw std::runtime_error((path + ": " + kept.errorString()).toStdString());
+        if (!restoreKeptState(*device.state(), kept.readAll()))
+            throw std::invalid_argument((path + " holds no state of the simulated device").toStdString());
+    }
+    writeFile(path, keptState(*device.state()));
+    // Every number that is kept grows with the journal, so the file changes only with a new document.
+    device.setOnExecuted(
+        [path, documents = device.state()->journal.lastNumber()](const sim::DeviceState& state) mutable {
+            if (state.journal.lastNumber() == documents)
+                return;
+            documents = state.journal.lastNumber();
+            try {
+                writeFile(path, keptState(state));
+            } catch (const std::exception& error) {
+                // A device that can't record what it did must not answer as though it had.
+                std::cerr << "vexo-simulator: " << error.what() << std::endl;
+                std::_Exit(EXIT_FAILURE);
+            }
+        });
 }
 
 void run(const QCommandLineParser& arguments) {
@@ -137,6 +173,8 @@ void run(const QCommandLineParser& arguments) {
     {
         // Nothing is answered before the device has its numbers.
         const sim::LockedState answering = device.state();
+        if (arguments.isSet("state"))
+            keepState(device, arguments.value("state"));
         places = startServing(device, arguments);
         giveNumbers(device, arguments, chosen);
     }

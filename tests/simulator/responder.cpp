@@ -57,6 +57,8 @@ AnswerFrame Responder::execute(const Request& request, quint8 sequence) {
         requests += request;
     const Outcome outcome =
         dispatch(state, request, format_, effectFor(answerRules_, request).value_or(nullptr));
+    if (onExecuted)
+        onExecuted(state);
     return {sequence, request.command, encodeText(outcome.text), outcome.status};
 }
 

@@ -6,6 +6,7 @@
 #include "tests/simulator/rules.h"
 #include "tests/simulator/state/device_state.h"
 
+#include <functional>
 #include <list>
 #include <mutex>
 #include <random>
@@ -39,6 +40,8 @@ public:
     bool recording = true;
     QList<Request> requests;
     QList<QByteArray> frames;
+    /// See `Simulator::setOnExecuted`.
+    std::function<void(const DeviceState&)> onExecuted;
 
 private:
     template <typename Effect>

@@ -140,6 +140,11 @@ void Simulator::setRecording(bool on) {
     responder_->recording = on;
 }
 
+void Simulator::setOnExecuted(std::function<void(const DeviceState&)> handler) {
+    const std::lock_guard lock(responder_->mutex);
+    responder_->onExecuted = std::move(handler);
+}
+
 LockedState Simulator::state() const {
     return {responder_->state, responder_->mutex};
 }

@@ -75,6 +75,9 @@ public:
     QList<QByteArray> frames() const;
     void clearRecords();
     void setRecording(bool on);
+    /// Called on the device's thread with its state locked, after each request that it executed and before
+    /// the answer leaves, as a device records what it did before it answers.
+    void setOnExecuted(std::function<void(const DeviceState&)> handler);
 
     LockedState state() const;
     QString parameter(const QString& name, int index = 0) const;
