@@ -74,7 +74,8 @@ public:
         if (::rename(QFile::encodeName(name_).constData(), QFile::encodeName(path_).constData()) != 0)
             return false;
         name_.clear();
-        return true;
+        // Until the folder is on the disk, a power cut may bring the old file back.
+        return syncFolder(QFileInfo(path_).absolutePath());
     }
 
     int descriptor = -1;
@@ -137,6 +138,17 @@ void removeLeftoversOf(const QFileInfo& file) {
 }
 
 } // namespace
+
+bool syncFolder(const QString& folder) {
+    const int descriptor = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    const bool synced = ::fsync(descriptor) == 0;
+    const int error = errno;
+    ::close(descriptor);
+    errno = error;
+    return synced;
+}
 
 std::optional<QString> linkEnd(const QString& path) {
     // The system gives up after as many.

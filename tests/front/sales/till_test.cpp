@@ -405,16 +405,15 @@ TEST_F(Till, KeepsARowAddedWhileTheDeviceHeldAPaidReceiptThatItThenCloses) {
 }
 
 TEST_F(Till, SendsNoChangeThatCouldNotBeKeptInDoubt) {
-    // A file stands where the folder of the kept sale belongs.
-    const QString folder = QFileInfo(front::Till::keptSaleFile()).path();
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(folder).path()));
-    ASSERT_TRUE(replaceFile(folder, "in the way"));
+    // A folder stands where the kept sale belongs.
+    const QString kept = front::Till::keptSaleFile();
+    ASSERT_TRUE(QDir().mkpath(kept + "/in the way"));
     ringUp(tea);
     click("bbtn_Pay");
     EXPECT_TRUE(takeMessages().value(0).contains("The sale can't be kept while the device is asked"));
     EXPECT_EQ(sent(), QStringList());
 
-    ASSERT_TRUE(QFile::remove(folder));
+    ASSERT_TRUE(QDir(kept).removeRecursively());
     click("bbtn_Pay");
     EXPECT_EQ(takings(), 350);
     EXPECT_FALSE(QFile::exists(front::Till::keptSaleFile()));
