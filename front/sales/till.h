@@ -220,6 +220,8 @@ private:
     /// The receipt that the device has open and the screen holds nothing of, as the device last reported it.
     std::optional<Balance> foreign_;
     std::unique_ptr<QLockFile> lock_;
+    /// The file holds a sale of this front's, to be removed once the sale is settled.
+    mutable bool written_ = false;
     /// Why no sale can be kept, when the file is not this front's to write.
     QString keepingRefused_;
 };

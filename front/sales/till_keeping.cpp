@@ -142,8 +142,8 @@ void Till::keepAs(Doubt doubt) const {
     const QString file = keptSaleFile();
     const QString folder = QFileInfo(file).path();
     if (doubt == Doubt::None && !pending_) {
-        // The file is not this front's to remove.
-        if (!keepingRefused_.isEmpty())
+        // Another's file is not this front's to remove.
+        if (!std::exchange(written_, false))
             return;
         // Else the settled sale would come back as in doubt when the front starts again.
         if (QFile removed(file); removed.exists() && (!removed.remove() || !syncFolder(folder)))
@@ -158,6 +158,7 @@ void Till::keepAs(Doubt doubt) const {
     QDir().mkpath(folder);
     if (const WriteResult written = replaceFile(file, keptSale(doubt)); !written)
         throw Error("The sale can't be kept while the device is asked: " + written.error);
+    written_ = true;
 }
 
 void Till::keep() const {
@@ -233,6 +234,8 @@ void Till::takeUpKeptSale() {
     }
     const auto doubt = static_cast<Doubt>(doubtIndex);
     const bool pending = sale["pending"].toBool();
+    // Removed with the next keeping when it holds no sale.
+    written_ = true;
     if (doubt == Doubt::None && !pending)
         return;
     // The front was gone meanwhile, so what the device has of the receipt is to be read before going on.

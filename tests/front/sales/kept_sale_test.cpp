@@ -90,6 +90,8 @@ TEST_F(KeptSale, AFrontKilledAtAnyMomentOfASaleSellsItOnceWhenStartedAgain) {
                 QFile::remove(kept);
             }
             openScreen();
+            // The screen shows the sale, not a receipt that it holds nothing of.
+            EXPECT_EQ(rows(), 2);
             followTheScreen();
             EXPECT_EQ(receipts(), before + 1);
             EXPECT_EQ(takings() - takenBefore, 1250);

@@ -195,6 +195,39 @@ TEST_F(Till, NeverRepeatsASaleOrAPaymentWhoseAnswerWasLost) {
     EXPECT_EQ(device.texts(53), (QStringList{"1\t6\t", "1\t10\t", "1\t0.00\t"}));
 }
 
+TEST_F(Till, SaysWhatThePaymentOrCloseWhoseAnswerIsLostOrUnreadableMayHaveDone) {
+    const QString unread =
+        "The device's answer could not be read: it came damaged or cut short. Check the "
+        "cable or the network to the device, and that no other program is using the device.";
+    struct Case {
+        const char* answer;
+        std::function<void(sim::Simulator&)> spoil;
+        /// What the cashier is told, from the start and from the end.
+        QString starts;
+        QString ends;
+    };
+    const Case cases[] = {
+        {"payment lost", [this](sim::Simulator&) { loseAnswerTo(53); }, "",
+         "\r\nThe device may have taken the payment. Press Pay or Cancel sale, so that the screen can ask the "
+         "device what it has been paid."},
+        {"close cut short", [](sim::Simulator& device) { device.next(56).answer(""); }, unread,
+         "\r\nThe device may have closed the receipt. Check it before you sell again."},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.answer);
+        ringUp(tea);
+        test.spoil(device);
+        pay("Cash", "3.50");
+        const QStringList said = takeMessages();
+        ASSERT_EQ(said.size(), 1);
+        EXPECT_TRUE(said[0].startsWith(test.starts) && said[0].endsWith(test.ends)) << said[0];
+        click("bbtn_Pay");
+        EXPECT_EQ(rows(), 0);
+        takeMessages();
+    }
+    EXPECT_EQ(takings(), 2 * 350);
+}
+
 TEST_F(Till, GoesOnWithAReceiptWhoseOpeningWasNotConfirmed) {
     ringUp(tea);
     device.next(48).times(2).fail(sim::Fault::Rejected);
