@@ -74,8 +74,10 @@ public:
         if (::rename(QFile::encodeName(name_).constData(), QFile::encodeName(path_).constData()) != 0)
             return false;
         name_.clear();
-        // Until the folder is on the disk, a power cut may bring the old file back.
-        return syncFolder(QFileInfo(path_).absolutePath());
+        // Until the folder is on the disk, a power cut may bring the old file back. Its name is taken as it
+        // is spelt, as the rename took it, since a ".." after a linked folder leads elsewhere once tidied.
+        const qsizetype slash = path_.lastIndexOf('/');
+        return syncFolder(slash < 0 ? QString(".") : path_.left(std::max<qsizetype>(slash, 1)));
     }
 
     int descriptor = -1;
