@@ -134,6 +134,9 @@ bool Till::check_Open_bon() {
         return false;
     }
     const Answer opened = change(openingRequest(opening, atAirport_), Doubt::Opening);
+    // Another program may have opened a receipt since the screen looked.
+    if (opened.isRefusal() && lookForForeignReceipt())
+        return false;
     if (!StatusUpdate(opened))
         return false;
     opened_ = openingOf(numberingIn(opened, openingNumbering));

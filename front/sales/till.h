@@ -177,8 +177,9 @@ private:
     bool doubtsTheRecord() const { return doubt_ == Doubt::Closing || doubt_ == Doubt::Voiding; }
 
     /// A receipt that the device has open and the screen holds nothing of: another program's, or one of a
-    /// sale that was not kept. The screen neither prints onto it nor opens another until it is ended.
-    void lookForForeignReceipt();
+    /// sale that was not kept. The screen neither prints onto it nor opens another until it is ended. True,
+    /// after a message, when there is one.
+    bool lookForForeignReceipt();
     QString foreignReceiptText() const;
     /// The foreign receipt as the device has it now. False, after a message, once it is no longer open.
     bool rereadForeignReceipt();

@@ -192,22 +192,26 @@ bool Till::settleVoiding(const Balance& balance) {
     return false;
 }
 
-void Till::lookForForeignReceipt() {
+bool Till::lookForForeignReceipt() {
     const Answer state = execute({Command::ReceiptState});
-    if (state && dataM_.link.isSet(status::fiscalReceiptOpen)) {
-        foreign_ = balanceIn(state);
-        inform(foreignReceiptText(), "Sales");
-    }
+    if (!state || !dataM_.link.isSet(status::fiscalReceiptOpen))
+        return false;
+    foreign_ = balanceIn(state);
+    inform(foreignReceiptText(), "Sales");
+    return true;
 }
 
 QString Till::foreignReceiptText() const {
     const Balance& receipt = *foreign_;
     const QString number = receipt.numbering.document ? QString::number(*receipt.numbering.document) : "?";
-    const QString lines = receipt.lines ? QString::number(*receipt.lines) : "?";
-    QString text = QString("The device has a receipt open that this screen holds nothing of: DOC %1, with %2 "
-                           "lines, a total of %3 and %4 paid. It may be another program's, or a sale of this "
-                           "front that was not kept; do not enter its sales again here. ")
-                       .arg(number, lines, receipt.amount.toString(2), receipt.paid.toString(2));
+    const QString lines = !receipt.lines        ? "an unknown number of lines"
+                          : *receipt.lines == 1 ? "1 line"
+                                                : QString::number(*receipt.lines) + " lines";
+    QString text =
+        QString("The device has a receipt open that this screen holds nothing of: DOC %1, with %2, "
+                "a total of %3 and %4 paid. It may be another program's, or a sale of this front "
+                "that was not kept; do not enter its sales again here. ")
+            .arg(number, lines, receipt.amount.toString(2), receipt.paid.toString(2));
     const QString owed = std::max(receipt.owed(), Decimal()).toString(2);
     // The device takes no cancellation once a payment is in.
     if (receipt.paid > 0)

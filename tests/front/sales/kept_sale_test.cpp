@@ -33,13 +33,17 @@ protected:
         ringUp(cheese);
     }
     /// As a cashier who reads each message does: presses Pay and agrees, until the screen is empty and the
-    /// device has no receipt open.
-    void followTheScreen() {
-        for (int press = 0; press < 4 && (rows() > 0 || deviceHasReceiptOpen()); ++press) {
+    /// device has no receipt open. Gives the number of presses.
+    int followTheScreen() {
+        int press = 0;
+        for (; press < 4 && (rows() > 0 || deviceHasReceiptOpen()); ++press) {
             answers = {true};
             click("bbtn_Pay");
         }
+        return press;
     }
+    /// Every receipt that the device has recorded is on the paper once.
+    void expectEachReceiptOnThePaperOnce() { EXPECT_EQ(device.paper().count("\nTOTAL "), receipts()); }
 };
 
 TEST_F(KeptSale, AFrontKilledAtAnyMomentOfASaleSellsItOnceWhenStartedAgain) {
@@ -92,8 +96,9 @@ TEST_F(KeptSale, AFrontKilledAtAnyMomentOfASaleSellsItOnceWhenStartedAgain) {
             openScreen();
             // The screen shows the sale, not a receipt that it holds nothing of.
             EXPECT_EQ(rows(), 2);
-            followTheScreen();
+            EXPECT_EQ(followTheScreen(), 1);
             EXPECT_EQ(receipts(), before + 1);
+            expectEachReceiptOnThePaperOnce();
             EXPECT_EQ(takings() - takenBefore, 1250);
             EXPECT_EQ(printedTotal(), "12.50");
             EXPECT_EQ(rows(), 0);
@@ -106,23 +111,29 @@ TEST_F(KeptSale, TellsOfAReceiptThatTheDeviceHasOpenAndTheScreenDoesNotAndEndsIt
     struct Case {
         const char* receipt;
         const char* payment;
+        /// Another program opens it while the screen is open, else before.
+        bool whileOpen;
         const char* button;
         QString advice;
         /// What the device has recorded of the receipt in the end.
         sim::Money recorded;
     };
     const Case cases[] = {
-        {"unpaid, paid off", nullptr, "bbtn_Pay",
+        {"unpaid, paid off", nullptr, false, "bbtn_Pay",
          "Press Pay to pay off the 3.50 owed and close it, or Cancel sale to cancel it.", 350},
-        {"unpaid, cancelled", nullptr, "bbtn_CancelSale",
+        {"unpaid, cancelled", nullptr, false, "bbtn_CancelSale",
          "Press Pay to pay off the 3.50 owed and close it, or Cancel sale to cancel it.", 0},
-        {"paid in part", "0\t1.5\t", "bbtn_Pay",
+        {"paid in part", "0\t1.5\t", false, "bbtn_Pay",
          "Press Pay to pay off the 2.00 owed and close it; a receipt with a payment can't be cancelled.",
          350},
+        {"opened while the screen was", nullptr, true, "bbtn_Pay",
+         "Press Pay to pay off the 3.50 owed and close it, or Cancel sale to cancel it.", 350},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.receipt);
         ASSERT_TRUE(leaves());
+        if (test.whileOpen)
+            openScreen();
         // Another program's receipt, or a sale of this front whose file was lost.
         device.execute(48, "1\t" + device.parameter("OperPasw") + "\t1\t");
         device.execute(58, "1\t1\t\t0\t0.00\t");
@@ -131,19 +142,24 @@ TEST_F(KeptSale, TellsOfAReceiptThatTheDeviceHasOpenAndTheScreenDoesNotAndEndsIt
         const int document = device.execute(76).section('\t', 2, 2).toInt();
         const sim::Money taken = takings();
         const int before = receipts();
-        openScreen();
+        if (test.whileOpen) {
+            ringUp(cheese);
+            click("bbtn_Pay");
+        } else {
+            openScreen();
+            ringUp(cheese);
+        }
         const QString paid = test.payment ? "1.50" : "0.00";
         EXPECT_EQ(
             takeMessages(),
             QStringList{QString("The device has a receipt open that this screen holds nothing of: DOC %1, "
-                                "with 1 lines, a total of 3.50 and %2 paid. It may be another program's, or "
+                                "with 1 line, a total of 3.50 and %2 paid. It may be another program's, or "
                                 "a sale of this front that was not kept; do not enter its sales again here. ")
                             .arg(document)
                             .arg(paid) +
                         test.advice});
 
         // The cashier's own sale waits on the screen, and nothing is printed onto the other receipt.
-        ringUp(cheese);
         click("btn_Subtotal");
         EXPECT_EQ(takeMessages().size(), 1);
         if (test.payment) {
@@ -171,6 +187,7 @@ TEST_F(KeptSale, TellsOfAReceiptThatTheDeviceHasOpenAndTheScreenDoesNotAndEndsIt
         EXPECT_EQ(printedTotal(), "9.00");
         EXPECT_EQ(receipts(), before + 1 + (test.recorded ? 1 : 0));
         EXPECT_EQ(rows(), 0);
+        expectEachReceiptOnThePaperOnce();
     }
 }
 
