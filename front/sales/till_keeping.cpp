@@ -197,12 +197,13 @@ bool Till::holdKeptSale() {
         keepingRefused_ =
             QString("Another front that runs (process %1 on %2) keeps its sales in %3, and it alone "
                     "settles the sale that it keeps there. This front leaves that sale to it, and "
-                    "can't sell until it is closed.")
+                    "sells nothing until that front has ended.")
                 .arg(holder)
                 .arg(host, QDir::toNativeSeparators(keptSaleFile()));
     else
         keepingRefused_ =
-            QString("The lock %1 can't be made, so no sale can be kept while the device is asked.")
+            QString("The lock %1 can't be made, so no sale can be kept while the device is asked. Nothing is "
+                    "sold until the screen is opened again once the lock can be made.")
                 .arg(QDir::toNativeSeparators(keptSaleLock()));
     inform(keepingRefused_, "Sales");
     return false;

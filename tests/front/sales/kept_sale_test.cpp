@@ -207,7 +207,7 @@ TEST_F(KeptSale, AFrontLeavesTheSaleThatAnotherRunningFrontKeeps) {
     const QString why =
         QString("Another front that runs (process %1 on %2) keeps its sales in %3, and it alone "
                 "settles the sale that it keeps there. This front leaves that sale to it, and "
-                "can't sell until it is closed.")
+                "sells nothing until that front has ended.")
             .arg(QCoreApplication::applicationPid())
             .arg(QSysInfo::machineHostName(), kept);
     EXPECT_EQ(takeMessages(), QStringList{why});

@@ -438,18 +438,50 @@ TEST_F(Till, KeepsARowAddedWhileTheDeviceHeldAPaidReceiptThatItThenCloses) {
 }
 
 TEST_F(Till, SendsNoChangeThatCouldNotBeKeptInDoubt) {
-    // A folder stands where the kept sale belongs.
     const QString kept = front::Till::keptSaleFile();
-    ASSERT_TRUE(QDir().mkpath(kept + "/in the way"));
-    ringUp(tea);
-    click("bbtn_Pay");
-    EXPECT_TRUE(takeMessages().value(0).contains("The sale can't be kept while the device is asked"));
-    EXPECT_EQ(sent(), QStringList());
+    const QString folder = QFileInfo(kept).path();
+    struct Case {
+        const char* obstacle;
+        /// A folder at the sale's name, else a file at the folder's.
+        bool atTheSale;
+        QString told;
+    };
+    const Case cases[] = {
+        {"a folder at the sale's name", true, "The sale can't be kept while the device is asked"},
+        // It stands when the screen opens, and the screen tries again when it is opened again.
+        {"a file at the folder's name", false, "The lock " + front::Till::keptSaleLock() + " can't be made"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.obstacle);
+        // A front that has not yet taken the lock, which it holds for as long as it runs.
+        restart();
+        if (!test.atTheSale) {
+            ASSERT_TRUE(QDir(folder).removeRecursively());
+            ASSERT_TRUE(replaceFile(folder, "in the way"));
+        }
+        openScreen();
+        if (test.atTheSale) {
+            ASSERT_TRUE(QDir().mkpath(kept + "/in the way"));
+        }
+        ringUp(tea);
+        click("bbtn_Pay");
+        EXPECT_TRUE(takeMessages().join('|').contains(test.told));
+        EXPECT_EQ(sent(), QStringList());
 
-    ASSERT_TRUE(QDir(kept).removeRecursively());
-    click("bbtn_Pay");
-    EXPECT_EQ(takings(), 350);
-    EXPECT_FALSE(QFile::exists(front::Till::keptSaleFile()));
+        if (test.atTheSale) {
+            ASSERT_TRUE(QDir(kept).removeRecursively());
+        } else {
+            ASSERT_TRUE(QFile::remove(folder));
+            answers = {true};
+            ASSERT_TRUE(leaves());
+            openScreen();
+            ringUp(tea);
+        }
+        click("bbtn_Pay");
+        EXPECT_EQ(rows(), 0);
+        EXPECT_FALSE(QFile::exists(kept));
+    }
+    EXPECT_EQ(takings(), 2 * 350);
 }
 
 TEST_F(Till, PutsCashInAndTakesItOut) {
