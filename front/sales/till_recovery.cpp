@@ -5,6 +5,15 @@
 #include "platform/formats.h"
 
 namespace vexo::front {
+namespace {
+
+QString foreignReceiptClosed(int document) {
+    return QString(
+               "The device has closed the receipt DOC %1. Its sales are recorded; do not enter them again.")
+        .arg(document);
+}
+
+} // namespace
 
 bool Till::settleDoubt() {
     if (doubt_ == Doubt::None)
@@ -237,10 +246,7 @@ bool Till::rereadForeignReceipt() {
     const std::optional<int> now = balanceIn(state).numbering.document;
     foreign_.reset();
     if (was && now && *now > *was)
-        inform(QString("The device has closed the receipt DOC %1. Its sales are recorded; do not enter them "
-                       "again.")
-                   .arg(*was),
-               "Sales");
+        inform(foreignReceiptClosed(*was), "Sales");
     else
         inform("The device no longer has that receipt open.", "Sales");
     return false;
@@ -272,10 +278,7 @@ void Till::payOffForeignReceipt(int type) {
     if (!StatusUpdate(closing))
         return;
     foreign_.reset();
-    inform(
-        QString("The device has closed the receipt DOC %1. Its sales are recorded; do not enter them again.")
-            .arg(document),
-        "Payment");
+    inform(foreignReceiptClosed(document), "Payment");
 }
 
 void Till::cancelForeignReceipt() {
