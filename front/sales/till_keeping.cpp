@@ -195,9 +195,9 @@ bool Till::holdKeptSale() {
     QString program;
     if (lock_->error() == QLockFile::LockFailedError && lock_->getLockInfo(&holder, &host, &program))
         keepingRefused_ =
-            QString("Another front that runs (process %1 on %2) keeps its sales in %3, and it alone "
-                    "settles the sale that it keeps there. This front leaves that sale to it, and "
-                    "sells nothing until that front has ended.")
+            QString("Another copy of this program is running (process %1 on %2) and keeps its sales in "
+                    "%3; only it settles the sale kept there. This one leaves that sale alone, and sells "
+                    "nothing until the other has ended.")
                 .arg(holder)
                 .arg(host, QDir::toNativeSeparators(keptSaleFile()));
     else

@@ -205,9 +205,9 @@ TEST_F(KeptSale, AFrontLeavesTheSaleThatAnotherRunningFrontKeeps) {
     takeMessages();
     openScreen();
     const QString why =
-        QString("Another front that runs (process %1 on %2) keeps its sales in %3, and it alone "
-                "settles the sale that it keeps there. This front leaves that sale to it, and "
-                "sells nothing until that front has ended.")
+        QString("Another copy of this program is running (process %1 on %2) and keeps its sales in "
+                "%3; only it settles the sale kept there. This one leaves that sale alone, and sells "
+                "nothing until the other has ended.")
             .arg(QCoreApplication::applicationPid())
             .arg(QSysInfo::machineHostName(), kept);
     EXPECT_EQ(takeMessages(), QStringList{why});
