@@ -165,6 +165,13 @@ void Till::cancelSale(int type) {
     if (dataM_.link.isSet(status::nonFiscalReceiptOpen)) {
         StatusUpdate(execute({Command::CloseNonFiscalReceipt}));
     } else if (dataM_.link.isSet(status::fiscalReceiptOpen)) {
+        // Another's receipt, opened since the screen looked: the cashier hears what it holds before anything
+        // is done to it.
+        if (!pending_ && doubt_ == Doubt::None && amount && paid) {
+            foreign_ = balanceIn(state);
+            inform(foreignReceiptText(), "Cancel sale");
+            return;
+        }
         Answer cancelled = change({Command::CancelReceipt}, Doubt::Cancelling);
         // The device may refuse it for a payment begun, whose rest the screen can't offer to pay off unread.
         if (!paid && cancelled.isRefusal())

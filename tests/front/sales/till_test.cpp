@@ -421,13 +421,17 @@ TEST_F(Till, CancelClearsAReceiptThatARestartedDeviceHasForgotten) {
 }
 
 TEST_F(Till, KeepsARowAddedWhileTheDeviceHeldAPaidReceiptThatItThenCloses) {
-    // As the front finds it after a restart: a receipt that it knows nothing of, paid and still open.
+    // Another program's receipt, paid and still open, that the screen knows nothing of.
     device.execute(48, "1\t" + device.parameter("OperPasw") + "\t1\t");
     device.execute(58, "1\t1\t\t0\t0.00\t");
     device.execute(53, "0\t3.5\t");
     ringUp(cheese);
-    answers = {true};
     click("bbtn_CancelSale");
+    EXPECT_TRUE(takeMessages().value(0).startsWith(
+        "The device has a receipt open that this screen holds nothing of"));
+    EXPECT_EQ(takings(), 0);
+    answers = {true};
+    click("bbtn_Pay");
     EXPECT_EQ(takings(), 350);
     EXPECT_EQ(rows(), 1);
     EXPECT_EQ(total() + ' ' + text("ed_PaySum"), "9.00 9.00");
