@@ -180,16 +180,16 @@ void Till::leave() {
 }
 
 bool Till::holdKeptSale() {
+    // Whatever stood in the way is looked at anew.
+    keepingRefused_.clear();
     if (lock_ && lock_->isLocked())
         return true;
     QDir().mkpath(QFileInfo(keptSaleLock()).path());
     lock_ = std::make_unique<QLockFile>(keptSaleLock());
     // Held for as long as the front runs; only the death of its holder frees it.
     lock_->setStaleLockTime(0);
-    if (lock_->tryLock()) {
-        keepingRefused_.clear();
+    if (lock_->tryLock())
         return true;
-    }
     qint64 holder = 0;
     QString host;
     QString program;
