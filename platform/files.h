@@ -28,10 +28,14 @@ bool fitsPathLimits(const QString& path);
 std::optional<QByteArray> readFile(const QString& path);
 
 /// Creates or replaces a regular file; a link stays, and the file at the end of its chain is replaced. After
-/// a failure or a crash the old file is still whole. A replaced file keeps its permissions; a new one is its
-/// owner's alone with `OwnerOnly`.
+/// a failure or a crash the old file is still whole, and after a success the new one outlasts a power cut. A
+/// replaced file keeps its permissions; a new one is its owner's alone with `OwnerOnly`.
 WriteResult replaceFile(const QString& path, QByteArrayView contents,
                         FileAccess access = FileAccess::Default);
+
+/// Writes the folder's list of names to the disk, so that a file just renamed, made or removed in it stays so
+/// after a power cut. False, with `errno` set, when that fails.
+bool syncFolder(const QString& folder);
 
 /// Where the links that start at `path` end: the path itself when it is no link, the name that the last link
 /// gives when that is missing, and nothing, with `errno` set, when they go round or can't be read. A relative

@@ -74,7 +74,10 @@ public:
         if (::rename(QFile::encodeName(name_).constData(), QFile::encodeName(path_).constData()) != 0)
             return false;
         name_.clear();
-        return true;
+        // Until the folder is on the disk, a power cut may bring the old file back. Its name is taken as it
+        // is spelt, as the rename took it, since a ".." after a linked folder leads elsewhere once tidied.
+        const qsizetype slash = path_.lastIndexOf('/');
+        return syncFolder(slash < 0 ? QString(".") : path_.left(std::max<qsizetype>(slash, 1)));
     }
 
     int descriptor = -1;
@@ -137,6 +140,17 @@ void removeLeftoversOf(const QFileInfo& file) {
 }
 
 } // namespace
+
+bool syncFolder(const QString& folder) {
+    const int descriptor = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    const bool synced = ::fsync(descriptor) == 0;
+    const int error = errno;
+    ::close(descriptor);
+    errno = error;
+    return synced;
+}
 
 std::optional<QString> linkEnd(const QString& path) {
     // The system gives up after as many.

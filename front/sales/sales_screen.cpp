@@ -276,7 +276,8 @@ void TfmSales::bbtnCashInOutClick() {
 }
 
 void TfmSales::bbtn_CancelSaleClick() {
-    const bool onNoDevice = hasRowsOnNoDevice();
+    // A receipt of the device that the screen holds nothing of is not the rows' either.
+    const bool onNoDevice = hasRowsOnNoDevice() && !till_.meetsForeignReceipt();
     till_.cancelSale(cbxPayType_fiscal_->currentIndex());
     // The device had nothing of this sale to cancel, so only the cashier can tell that it is off.
     if (onNoDevice && hasRowsOnNoDevice() && ask(dataM_.errMsg.msgClearRowsOnNoDevice, "Cancel sale"))

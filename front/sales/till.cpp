@@ -14,7 +14,9 @@ constexpr int openingNumbering = 2;
 
 void Till::start() {
     forgetReceipt();
-    takeUpKeptSale();
+    foreign_.reset();
+    if (holdKeptSale())
+        takeUpKeptSale();
     dataM_.nullAirportFields();
     const auto isOn = [this](const QString& option) {
         const Answer answer = dataM_.link.readParameter(option);
@@ -22,6 +24,9 @@ void Till::start() {
     };
     atAirport_ = isOn("AirPortLocated");
     alteTaxePlus_ = isOn("AlteTaxeplus");
+    // Where another front keeps its sales, an open receipt may be that one's.
+    if (!pending_ && doubt_ == Doubt::None && keepingRefused_.isEmpty())
+        lookForForeignReceipt();
 }
 
 bool Till::checkFirstAltetaxe() {
@@ -108,6 +113,10 @@ bool Till::bringDeviceUpToDate() {
             checkFields(printingRequest(row).fields);
     if (!settleDoubt())
         return false;
+    if (foreign_) {
+        inform(foreignReceiptText(), "Sales");
+        return false;
+    }
     if (!pending_)
         setPending(check_Open_bon());
     return pending_ && print_Rows();
@@ -125,6 +134,9 @@ bool Till::check_Open_bon() {
         return false;
     }
     const Answer opened = change(openingRequest(opening, atAirport_), Doubt::Opening);
+    // Another program may have opened a receipt since the screen looked.
+    if (opened.isRefusal() && lookForForeignReceipt())
+        return false;
     if (!StatusUpdate(opened))
         return false;
     opened_ = openingOf(numberingIn(opened, openingNumbering));
@@ -175,13 +187,24 @@ Answer Till::execute(const DeviceRequest& request) {
 }
 
 Answer Till::change(const DeviceRequest& request, Doubt ifUnconfirmed) {
-    // Kept before it goes out, as if its answer were lost: the front may be killed before that comes.
+    // Kept before it goes out, as if its answer were lost: the front may be killed before that comes. The
+    // file stays so until the action ends, since a front killed before then has not yet taken in the answer.
     keepAs(ifUnconfirmed);
     Answer answer = execute(request);
     if (unanswered_ && !answer.heldBack)
         doubt_ = ifUnconfirmed;
-    keep();
     return answer;
+}
+
+void Till::explainUnconfirmed(Answer& answer, const QString& mayHaveDone) const {
+    if (!unanswered_ || answer.heldBack)
+        return;
+    // The engine's own text names a field of its answer, which tells a cashier nothing.
+    if (answer.code == err::outputMissing)
+        answer.message =
+            "The device's answer could not be read: it came damaged or cut short. Check the cable "
+            "or the network to the device, and that no other program is using the device.";
+    answer.message += "\r\n" + mayHaveDone;
 }
 
 bool Till::StatusUpdate(const Answer& answer) const {

@@ -4,6 +4,8 @@
 
 #include "front/sales/receipt_commands.h"
 
+#include <QLockFile>
+
 namespace vexo::front {
 
 class TdataM;
@@ -27,8 +29,8 @@ public:
     /// The device's measure units, by their number.
     QStringList unitNames;
 
-    /// Forgets the receipt and its client, takes up a sale that was kept in doubt, and reads the device's
-    /// options; one that can't be read is off.
+    /// Forgets the receipt and its client, takes up the sale that was kept, reads the device's options (one
+    /// that can't be read is off), and tells the cashier of an open receipt on the device that it is not.
     void start();
     bool isAtAirport() const { return atAirport_; }
     /// A receipt was opened on the device and is neither closed nor cancelled.
@@ -36,14 +38,18 @@ public:
     /// The device has not confirmed a change and has not yet been asked what it did, or the state of the
     /// receipt that it has open could not be read.
     bool isInDoubt() const { return doubt_ != Doubt::None || (pending_ && unread_); }
-    /// Keeps a sale in doubt in a file, for the screen opened again or a restarted front to judge, and
-    /// removes the file once the sale is settled.
+    /// Keeps the sale in a file from the opening of its receipt, for the screen opened again or a restarted
+    /// front to finish, and removes the file once the receipt is closed or cancelled.
     void keep() const;
     /// The cashier leaves the screen with the sale in doubt: a receipt that could not be read is read again
     /// when the sale is taken up.
     void leave();
-    /// Of the sale in doubt.
+    /// Of the sale whose receipt is open or in doubt.
     static QString keptSaleFile();
+    /// Held by the front that keeps its sales in the file, for as long as it runs.
+    static QString keptSaleLock();
+    /// The device has a receipt open that the screen holds nothing of, and that Pay or Cancel sale ends.
+    bool meetsForeignReceipt() const { return foreign_.has_value(); }
     /// The screen's total less what has been paid.
     Decimal stillToPay() const { return std::max(receipt_.total() - paid_, Decimal()); }
 
@@ -82,6 +88,7 @@ private:
         Decimal amount;
         Decimal paid;
         Numbering numbering;
+        std::optional<int> lines;
 
         Decimal owed() const { return amount - paid; }
     };
@@ -124,11 +131,19 @@ private:
     QByteArray keptSale(Doubt doubt) const;
     /// Throws `Error`, so that nothing is sent, when the sale can't be kept.
     void keepAs(Doubt doubt) const;
+    /// False, after a message, when another front that runs holds the file, or the lock can't be made.
+    bool holdKeptSale();
     void takeUpKeptSale();
+    /// Renames a file that is no sale, so that nothing overwrites it, and tells the cashier what it held.
+    void setAsideKeptSale(const QString& why, const QByteArray& contents);
 
     Answer execute(const DeviceRequest& request);
     /// For a command that must not be carried out twice.
     Answer change(const DeviceRequest& request, Doubt ifUnconfirmed = Doubt::Amounts);
+    /// For a change whose answer is lost or can't be read: adds what the device may have done.
+    void explainUnconfirmed(Answer& answer, const QString& mayHaveDone) const;
+    /// Sends a payment as a change, and says what a lost answer leaves open.
+    Answer sendPayment(const DeviceRequest& payment);
     bool StatusUpdate(const Answer& answer) const;
     void alert(const QString& text) const;
     void inform(const QString& text, const QString& caption) const;
@@ -161,9 +176,21 @@ private:
     /// Once the device has no receipt open, the doubt is whether it has recorded the sale.
     bool doubtsTheRecord() const { return doubt_ == Doubt::Closing || doubt_ == Doubt::Voiding; }
 
+    /// A receipt that the device has open and the screen holds nothing of: another program's, or one of a
+    /// sale that was not kept. The screen neither prints onto it nor opens another until it is ended. True,
+    /// after a message, when there is one.
+    bool lookForForeignReceipt();
+    QString foreignReceiptText() const;
+    /// The foreign receipt as the device has it now. False, after a message, once it is no longer open.
+    bool rereadForeignReceipt();
+    void payOffForeignReceipt(int type);
+    void cancelForeignReceipt();
+
     /// The numbering starts at the document number, the field before the Z report's.
     static Numbering numberingIn(const Answer& answer, int zReportField);
     Opening openingOf(const Numbering& numbering);
+    /// Of an answer to command 76. Throws `Error` for amounts that are no numbers.
+    static Balance balanceIn(const Answer& state);
     std::optional<Balance> readBalance();
     /// Nothing when the device refuses it or its answer can't be read.
     std::optional<DayTotal> readDayTotal();
@@ -191,6 +218,13 @@ private:
     int voidedRow_ = -1;
     /// As the device last reported it.
     Decimal paid_;
+    /// The receipt that the device has open and the screen holds nothing of, as the device last reported it.
+    std::optional<Balance> foreign_;
+    std::unique_ptr<QLockFile> lock_;
+    /// The file holds a sale of this front's, to be removed once the sale is settled.
+    mutable bool written_ = false;
+    /// Why no sale can be kept, when the file is not this front's to write.
+    QString keepingRefused_;
 };
 
 } // namespace vexo::front

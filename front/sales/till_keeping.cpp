@@ -1,16 +1,21 @@
-// A sale in doubt outlives the screen and the program: it is kept in a small file of the front's data folder
-// from before the request that may leave it in doubt until the device has said what became of it.
+// A sale outlives the screen and the program: from before the request that opens its receipt until the device
+// has said that the receipt is closed or cancelled, it is kept in a small file of the front's data folder.
+// Before each request that changes the receipt the file holds the sale as if that request's answer were lost,
+// so that a front killed at any moment finds, once started again, a sale that the device can settle. The
+// front that keeps its sales there holds a lock beside the file for as long as it runs.
 #include "front/core/data_module.h"
 #include "front/core/errors.h"
 #include "front/sales/till.h"
 #include "platform/files.h"
 #include "platform/folders.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 namespace vexo::front {
 namespace {
@@ -67,10 +72,43 @@ ReceiptRow rowIn(const QJsonObject& row) {
             .SubTotal = decimalIn(row["subtotal"]).value_or(0)};
 }
 
+/// Far more than the rows of any receipt take, so that a larger file is no sale and is not read.
+constexpr qint64 largestKeptSale = 4 * 1024 * 1024;
+
+/// What a damaged or cut file still shows of its sale: its receipt's number and device, and its rows' names.
+QString legibleParts(const QByteArray& contents) {
+    const QString text = QString::fromUtf8(contents);
+    const auto all = [&text](const QString& key, const QString& value) {
+        QStringList found;
+        const QRegularExpression field('"' + key + R"re("\s*:\s*)re" + value);
+        for (const QRegularExpressionMatch& match : field.globalMatch(text))
+            found += match.captured(1);
+        return found;
+    };
+    const QString string = R"re("((?:[^"\\]|\\.)*)")re";
+    QStringList parts;
+    if (const QString document = all("document", R"re((\d+))re").value(0); !document.isEmpty())
+        parts += "the receipt DOC " + document;
+    for (const char* number : {"serialNumber", "memoryNumber"})
+        if (const QString device = all(number, string).value(0); !device.isEmpty()) {
+            parts += "the device " + device;
+            break;
+        }
+    if (const QStringList names = all("name", string); !names.isEmpty())
+        parts += "the rows \"" + names.join("\", \"") + '"';
+    if (parts.isEmpty())
+        return "Nothing of the sale could be read in it.";
+    return "It names " + parts.join(", ") + '.';
+}
+
 } // namespace
 
 QString Till::keptSaleFile() {
     return dataFolder() + "/VexoFrontApplication/sale_in_doubt.json";
+}
+
+QString Till::keptSaleLock() {
+    return keptSaleFile() + ".lock";
 }
 
 QByteArray Till::keptSale(Doubt doubt) const {
@@ -102,22 +140,36 @@ QByteArray Till::keptSale(Doubt doubt) const {
 
 void Till::keepAs(Doubt doubt) const {
     const QString file = keptSaleFile();
-    if (doubt == Doubt::None) {
-        QFile::remove(file);
+    const QString folder = QFileInfo(file).path();
+    if (doubt == Doubt::None && !pending_) {
+        // Another's file is not this front's to remove.
+        if (!std::exchange(written_, false))
+            return;
+        // Else the settled sale would come back as in doubt when the front starts again.
+        if (QFile removed(file); removed.exists() && (!removed.remove() || !syncFolder(folder)))
+            throw Error(QString("The sale is settled, but its file %1 could not be removed: %2. Remove it "
+                                "before the front is started again, or the sale is taken for one in doubt.")
+                            .arg(QDir::toNativeSeparators(file), removed.errorString()));
         return;
     }
+    if (!keepingRefused_.isEmpty())
+        throw Error(keepingRefused_);
     removeLeftoversOnce(file);
-    QDir().mkpath(QFileInfo(file).path());
+    QDir().mkpath(folder);
     if (const WriteResult written = replaceFile(file, keptSale(doubt)); !written)
         throw Error("The sale can't be kept while the device is asked: " + written.error);
+    written_ = true;
 }
 
 void Till::keep() const {
     try {
         keepAs(doubt_);
     } catch (const Error& error) {
-        // Nothing more is sent for this sale, so the next request tells the cashier.
         logError(error.what());
+        // A sale that is still open is kept before its next request, which tells the cashier if that fails;
+        // a settled one has no next request.
+        if (doubt_ == Doubt::None && !pending_)
+            alert(error.what());
     }
 }
 
@@ -127,16 +179,68 @@ void Till::leave() {
     keep();
 }
 
+bool Till::holdKeptSale() {
+    // Whatever stood in the way is looked at anew.
+    keepingRefused_.clear();
+    if (lock_ && lock_->isLocked())
+        return true;
+    QDir().mkpath(QFileInfo(keptSaleLock()).path());
+    lock_ = std::make_unique<QLockFile>(keptSaleLock());
+    // Held for as long as the front runs; only the death of its holder frees it.
+    lock_->setStaleLockTime(0);
+    if (lock_->tryLock())
+        return true;
+    qint64 holder = 0;
+    QString host;
+    QString program;
+    if (lock_->error() == QLockFile::LockFailedError && lock_->getLockInfo(&holder, &host, &program))
+        keepingRefused_ =
+            QString("Another copy of this program is running (process %1 on %2) and keeps its sales in "
+                    "%3; only it settles the sale kept there. This one leaves that sale alone, and sells "
+                    "nothing until the other has ended.")
+                .arg(holder)
+                .arg(host, QDir::toNativeSeparators(keptSaleFile()));
+    else
+        keepingRefused_ =
+            QString("The lock %1 can't be made, so no sale can be kept while the device is asked. Nothing is "
+                    "sold until the screen is opened again once the lock can be made.")
+                .arg(QDir::toNativeSeparators(keptSaleLock()));
+    inform(keepingRefused_, "Sales");
+    return false;
+}
+
 void Till::takeUpKeptSale() {
-    const std::optional<QByteArray> contents = readFile(keptSaleFile());
-    if (!contents)
+    const QString file = keptSaleFile();
+    const QFileInfo found(file);
+    if (!found.exists())
         return;
-    const QJsonObject sale = QJsonDocument::fromJson(*contents).object();
-    const auto doubt =
-        static_cast<Doubt>(std::max<qsizetype>(doubtNames().indexOf(sale["doubt"].toString()), 0));
-    if (doubt == Doubt::None)
+    if (found.size() > largestKeptSale) {
+        setAsideKeptSale(
+            QString("at %1 bytes it is far larger than any sale, so it was not read").arg(found.size()), {});
         return;
-    doubt_ = doubt;
+    }
+    const std::optional<QByteArray> contents = readFile(file);
+    if (!contents) {
+        setAsideKeptSale("it can't be read", {});
+        return;
+    }
+    QJsonParseError parsing{};
+    const QJsonDocument document = QJsonDocument::fromJson(*contents, &parsing);
+    const QJsonObject sale = document.object();
+    const qsizetype doubtIndex = doubtNames().indexOf(sale["doubt"].toString());
+    if (parsing.error != QJsonParseError::NoError || !document.isObject() || doubtIndex < 0 ||
+        !sale["pending"].isBool() || !sale["rows"].isArray()) {
+        setAsideKeptSale("it is cut short or damaged", *contents);
+        return;
+    }
+    const auto doubt = static_cast<Doubt>(doubtIndex);
+    const bool pending = sale["pending"].toBool();
+    // Removed with the next keeping when it holds no sale.
+    written_ = true;
+    if (doubt == Doubt::None && !pending)
+        return;
+    // The front was gone meanwhile, so what the device has of the receipt is to be read before going on.
+    doubt_ = doubt == Doubt::None ? Doubt::Amounts : doubt;
     paid_ = decimalIn(sale["paid"]).value_or(0);
     voidedRow_ = sale["voidedRow"].toInt(-1);
     if (const QJsonObject opened = sale["opened"].toObject(); !opened.isEmpty())
@@ -151,9 +255,34 @@ void Till::takeUpKeptSale() {
             closing_->before = DayTotal{.zReport = before["zReport"].toInt(),
                                         .sales = decimalIn(before["sales"]).value_or(0)};
     }
-    setPending(sale["pending"].toBool());
+    setPending(pending);
     for (const QJsonValue row : sale["rows"].toArray())
         receipt_.append(rowIn(row.toObject()));
+}
+
+void Till::setAsideKeptSale(const QString& why, const QByteArray& contents) {
+    const QString file = keptSaleFile();
+    const QString stamp = QDateTime::currentDateTimeUtc().toString("yyyyMMdd-HHmmss");
+    QString aside = file + ".unreadable-" + stamp;
+    for (int copy = 2; QFileInfo::exists(aside); ++copy)
+        aside = file + ".unreadable-" + stamp + '-' + QString::number(copy);
+    QFile unreadable(file);
+    const QString native = QDir::toNativeSeparators(file);
+    QString text;
+    if (unreadable.rename(aside) && syncFolder(QFileInfo(file).path())) {
+        text = QString("The sale kept in %1 could not be taken up: %2. The file is set aside as %3. %4 Check "
+                       "the device's last receipts before you sell those rows again.")
+                   .arg(native, why, QDir::toNativeSeparators(aside), legibleParts(contents));
+    } else {
+        // Else the next sale would overwrite what may be the only trace of one in doubt.
+        keepingRefused_ =
+            QString("The sale kept in %1 could not be taken up (%2), nor set aside: %3. Move the "
+                    "file away; until then no sale can be kept while the device is asked.")
+                .arg(native, why, unreadable.errorString());
+        text = keepingRefused_ + ' ' + legibleParts(contents);
+    }
+    logError(text);
+    inform(text, "Sales");
 }
 
 } // namespace vexo::front

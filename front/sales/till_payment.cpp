@@ -8,6 +8,7 @@ namespace {
 
 constexpr int cash = 0;
 constexpr int numberingField = 3;
+constexpr int linesField = 5;
 constexpr int amountField = 6;
 constexpr int paidField = 7;
 /// Of the day's totals, the sales rather than their VAT.
@@ -21,6 +22,10 @@ QString sumInType(Decimal sum, int type) {
 
 void Till::pay(int type, const QString& sum) {
     const Keeping keeping{*this};
+    if (foreign_) {
+        payOffForeignReceipt(type);
+        return;
+    }
     if (!checkFirstAltetaxe() || receipt_.isEmpty())
         return;
     if (receipt_.isAllAlteTaxe()) {
@@ -42,8 +47,15 @@ void Till::pay(int type, const QString& sum) {
     }
 }
 
+Answer Till::sendPayment(const DeviceRequest& payment) {
+    Answer answer = change(payment);
+    explainUnconfirmed(answer, "The device may have taken the payment. Press Pay or Cancel sale, so that the "
+                               "screen can ask the device what it has been paid.");
+    return answer;
+}
+
 void Till::paySum(int type, Decimal sum) {
-    if (!StatusUpdate(change(paymentRequest(type, sum.toString()))))
+    if (!StatusUpdate(sendPayment(paymentRequest(type, sum.toString()))))
         return;
     // Until the balance is read, the screen still offers the sum that has just been paid.
     doubt_ = Doubt::Amounts;
@@ -62,7 +74,7 @@ void Till::offerFullPayment(int type, const Balance& balance) {
              "Payment"))
         return;
     const DeviceRequest allInCash{Command::Payment, {QString(), QString()}};
-    if (!StatusUpdate(change(type == cash ? allInCash : paymentRequest(type, owed.toString()))))
+    if (!StatusUpdate(sendPayment(type == cash ? allInCash : paymentRequest(type, owed.toString()))))
         return;
     // Nothing is owed once the device has taken the payment, whether or not the close goes through.
     paid_ = balance.amount;
@@ -84,8 +96,7 @@ void Till::sendClose(int type, const QString& lastPayment) {
     const Answer payment = execute(paymentRequest(type, lastPayment));
     Answer closing = change({Command::CloseReceipt}, Doubt::Closing);
     // Said now, so that the cashier knows it before anything else is sold on the device.
-    if (unanswered_ && !closing.heldBack)
-        closing.message += "\r\nThe device may have closed the receipt. Check it before you sell again.";
+    explainUnconfirmed(closing, "The device may have closed the receipt. Check it before you sell again.");
     // The payment met a dropped connection, so only its message tells the cashier.
     if (closing.heldBack)
         closing = payment;
@@ -96,15 +107,20 @@ void Till::sendClose(int type, const QString& lastPayment) {
     receipt_.removePrinted();
 }
 
+Till::Balance Till::balanceIn(const Answer& state) {
+    return {.amount = toDecimal(state.field(amountField)),
+            .paid = toDecimal(state.field(paidField)),
+            .numbering = numberingIn(state, numberingField),
+            .lines = parseInteger(state.field(linesField))};
+}
+
 std::optional<Till::Balance> Till::readBalance() {
     const Answer state = execute({Command::ReceiptState});
     // Stays so when the state is refused, or its amounts are no numbers.
     unread_ = true;
     if (!StatusUpdate(state))
         return std::nullopt;
-    const Balance balance{.amount = toDecimal(state.field(amountField)),
-                          .paid = toDecimal(state.field(paidField)),
-                          .numbering = numberingIn(state, numberingField)};
+    const Balance balance = balanceIn(state);
     paid_ = balance.paid;
     unread_ = false;
     return balance;
@@ -130,6 +146,10 @@ std::optional<Till::DayTotal> Till::readDayTotal() {
 
 void Till::cancelSale(int type) {
     const Keeping keeping{*this};
+    if (foreign_) {
+        cancelForeignReceipt();
+        return;
+    }
     const Answer state = execute({Command::ReceiptState});
     Balance balance;
     std::optional<Decimal> amount;
@@ -145,6 +165,13 @@ void Till::cancelSale(int type) {
     if (dataM_.link.isSet(status::nonFiscalReceiptOpen)) {
         StatusUpdate(execute({Command::CloseNonFiscalReceipt}));
     } else if (dataM_.link.isSet(status::fiscalReceiptOpen)) {
+        // Another's receipt, opened since the screen looked: the cashier hears what it holds before anything
+        // is done to it.
+        if (!pending_ && doubt_ == Doubt::None && amount && paid) {
+            foreign_ = balanceIn(state);
+            inform(foreignReceiptText(), "Cancel sale");
+            return;
+        }
         Answer cancelled = change({Command::CancelReceipt}, Doubt::Cancelling);
         // The device may refuse it for a payment begun, whose rest the screen can't offer to pay off unread.
         if (!paid && cancelled.isRefusal())

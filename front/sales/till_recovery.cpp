@@ -5,6 +5,15 @@
 #include "platform/formats.h"
 
 namespace vexo::front {
+namespace {
+
+QString foreignReceiptClosed(int document) {
+    return QString(
+               "The device has closed the receipt DOC %1. Its sales are recorded; do not enter them again.")
+        .arg(document);
+}
+
+} // namespace
 
 bool Till::settleDoubt() {
     if (doubt_ == Doubt::None)
@@ -153,11 +162,19 @@ Till::Opening Till::openingOf(const Numbering& numbering) {
 }
 
 void Till::acknowledgeClosing() {
+    const std::optional<int> document = opened_ ? opened_->numbering.document : std::nullopt;
     endReceipt();
     // Rows that were added since belong to the next receipt.
     receipt_.removePrinted();
-    inform("The device has closed the last receipt. That sale is recorded; do not enter it again.",
-           "Payment");
+    if (document)
+        inform(
+            QString("The device has closed the last receipt, DOC %1. That sale is recorded; do not enter it "
+                    "again.")
+                .arg(*document),
+            "Payment");
+    else
+        inform("The device has closed the last receipt. That sale is recorded; do not enter it again.",
+               "Payment");
 }
 
 void Till::acknowledgeCancelling() {
@@ -182,6 +199,114 @@ bool Till::settleVoiding(const Balance& balance) {
     receipt_.remove(row);
     inform("The device has voided the row. Check the total before you go on.", "Information");
     return false;
+}
+
+bool Till::lookForForeignReceipt() {
+    const Answer state = execute({Command::ReceiptState});
+    if (!state || !dataM_.link.isSet(status::fiscalReceiptOpen))
+        return false;
+    foreign_ = balanceIn(state);
+    inform(foreignReceiptText(), "Sales");
+    return true;
+}
+
+QString Till::foreignReceiptText() const {
+    const Balance& receipt = *foreign_;
+    const QString number = receipt.numbering.document ? QString::number(*receipt.numbering.document) : "?";
+    const QString lines = !receipt.lines        ? "an unknown number of lines"
+                          : *receipt.lines == 1 ? "1 line"
+                                                : QString::number(*receipt.lines) + " lines";
+    QString text =
+        QString("The device has a receipt open that this screen holds nothing of: DOC %1, with %2, "
+                "a total of %3 and %4 paid. It may be another program's, or a sale of this front "
+                "that was not kept; do not enter its sales again here. ")
+            .arg(number, lines, receipt.amount.toString(2), receipt.paid.toString(2));
+    const QString owed = std::max(receipt.owed(), Decimal()).toString(2);
+    // The device takes no cancellation once a payment is in.
+    if (receipt.paid > 0)
+        return text +
+               QString("Press Pay to pay off the %1 owed and close it; a receipt with a payment can't be "
+                       "cancelled.")
+                   .arg(owed);
+    return text +
+           QString("Press Pay to pay off the %1 owed and close it, or Cancel sale to cancel it.").arg(owed);
+}
+
+bool Till::rereadForeignReceipt() {
+    const Answer state = execute({Command::ReceiptState});
+    if (!StatusUpdate(state))
+        return false;
+    if (dataM_.link.isSet(status::fiscalReceiptOpen)) {
+        foreign_ = balanceIn(state);
+        return true;
+    }
+    // Ended meanwhile, at the device's keys or by the program that opened it, or by a request of ours whose
+    // answer was lost: its number tells.
+    const std::optional<int> was = foreign_->numbering.document;
+    const std::optional<int> now = balanceIn(state).numbering.document;
+    foreign_.reset();
+    if (was && now && *now > *was)
+        inform(foreignReceiptClosed(*was), "Sales");
+    else
+        inform("The device no longer has that receipt open.", "Sales");
+    return false;
+}
+
+void Till::payOffForeignReceipt(int type) {
+    if (!rereadForeignReceipt())
+        return;
+    const Decimal owed = std::max(foreign_->owed(), Decimal());
+    const int document = foreign_->numbering.document.value_or(0);
+    if (!ask(QString(
+                 "Pay off the %1 owed on the receipt DOC %2 in %3 and close it? Its sales are then recorded.")
+                 .arg(owed.toString(2))
+                 .arg(document)
+                 .arg(paymentTypeNames().value(type)),
+             "Payment"))
+        return;
+    const QString askAgain = "\r\nPress Pay again, so that the screen can ask the device.";
+    if (owed > 0) {
+        Answer payment = execute(paymentRequest(type, owed.toString()));
+        if (unanswered_ && !payment.heldBack)
+            payment.message += "\r\nThe device may have taken the payment." + askAgain;
+        if (!StatusUpdate(payment))
+            return;
+    }
+    Answer closing = execute({Command::CloseReceipt});
+    if (unanswered_ && !closing.heldBack)
+        closing.message += "\r\nThe device may have closed the receipt." + askAgain;
+    if (!StatusUpdate(closing))
+        return;
+    foreign_.reset();
+    inform(foreignReceiptClosed(document), "Payment");
+}
+
+void Till::cancelForeignReceipt() {
+    if (!rereadForeignReceipt())
+        return;
+    const int document = foreign_->numbering.document.value_or(0);
+    if (foreign_->paid > 0) {
+        inform(
+            QString("The receipt DOC %1 has a payment, so the device can't cancel it. Press Pay to pay off "
+                    "the %2 owed and close it.")
+                .arg(document)
+                .arg(std::max(foreign_->owed(), Decimal()).toString(2)),
+            "Cancel sale");
+        return;
+    }
+    if (!ask(QString("Cancel the receipt DOC %1? Its sales are then not recorded.").arg(document),
+             "Cancel sale"))
+        return;
+    Answer cancelled = execute({Command::CancelReceipt});
+    if (unanswered_ && !cancelled.heldBack)
+        cancelled.message +=
+            "\r\nThe device may have cancelled the receipt. Press Cancel sale again, so that "
+            "the screen can ask the device.";
+    if (!StatusUpdate(cancelled))
+        return;
+    foreign_.reset();
+    inform(QString("The device has cancelled the receipt DOC %1. Its sales are not recorded.").arg(document),
+           "Cancel sale");
 }
 
 } // namespace vexo::front

@@ -14,6 +14,12 @@ protected:
     QString reopened() const { return "\r\n" + dataM.errMsg.msg_ConnectedAgain; }
     sim::Money takings() { return device.state()->day.total(); }
     int receipts() { return device.state()->day.receipts.count; }
+    static QString recordedOn(int document) {
+        return QString(
+                   "The device has closed the last receipt, DOC %1. That sale is recorded; do not enter it "
+                   "again.")
+            .arg(document);
+    }
     /// The number that the device printed on the last document that it has ended.
     int lastDocumentOnPaper() const {
         const QString paper = device.paper();
@@ -108,8 +114,6 @@ TEST_F(DroppedLink, AReceiptThatARestartedDeviceHasDroppedIsNotPrintedOnto) {
 
 TEST_F(DroppedLink, SaysASaleIsRecordedOnlyWhenTheDeviceHasCountedItsReceiptAndItsAmount) {
     const front::TErrorMessages& says = dataM.errMsg;
-    const QString recorded =
-        "The device has closed the last receipt. That sale is recorded; do not enter it again.";
     const QString serialNumber = device.parameter("IDnumber");
     const auto restart = [](sim::DeviceState& state) { state.receipt.reset(); };
     const auto sellAnother = [](sim::Simulator& device) { device.sell("Bread", "3.00"); };
@@ -123,7 +127,7 @@ TEST_F(DroppedLink, SaysASaleIsRecordedOnlyWhenTheDeviceHasCountedItsReceiptAndI
         std::function<QString(int document, int zReport)> verdict;
     };
     const Case cases[] = {
-        {"closed the receipt", {}, {}, [&](int, int) { return recorded; }},
+        {"closed the receipt", {}, {}, [&](int document, int) { return recordedOn(document); }},
         {"restarted without it", restart, {}, [&](int, int) { return says.msgSaleNotRecorded; }},
         {"restarted without it and sold another's", restart, sellAnother,
          [&](int document, int) { return says.msgSaleRecordUnknownOnReceipt.arg(document); }},
@@ -159,7 +163,7 @@ TEST_F(DroppedLink, SaysASaleIsRecordedOnlyWhenTheDeviceHasCountedItsReceiptAndI
 
         click("bbtn_Pay");
         EXPECT_EQ(takeMessages(), QStringList{test.verdict(ours, zReport)});
-        if (test.verdict(0, 0) == recorded) {
+        if (test.verdict(0, 0) == recordedOn(0)) {
             EXPECT_EQ(rows(), 0);
             click("bbtn_Pay");
             EXPECT_EQ(receipts(), before);
@@ -192,11 +196,7 @@ TEST_F(DroppedLink, TellsADeviceWithoutASerialNumberByItsFiscalMemoryNumber) {
         std::function<QString(int document)> verdict;
     };
     const Case cases[] = {
-        {"closed the receipt",
-         {},
-         [](int) {
-             return "The device has closed the last receipt. That sale is recorded; do not enter it again.";
-         }},
+        {"closed the receipt", {}, recordedOn},
         {"was replaced", replace,
          [&](int document) {
              return dataM.errMsg.msgSaleOnAnotherDeviceReceipt.arg(memoryNumber).arg(document);
@@ -295,8 +295,6 @@ TEST_F(DroppedLink, KeepsTheScreenOpenForASaleThatTheDeviceHasNotConfirmedUntilT
 
 TEST_F(DroppedLink, KeepsASaleInDoubtForTheScreenOpenedAgainAndForARestartedFront) {
     const QString kept = front::Till::keptSaleFile();
-    const QString recorded =
-        "The device has closed the last receipt. That sale is recorded; do not enter it again.";
     struct Case {
         const char* close;
         /// The device closes the receipt; else it keeps it open and paid.
@@ -318,6 +316,7 @@ TEST_F(DroppedLink, KeepsASaleInDoubtForTheScreenOpenedAgainAndForARestartedFron
         ringUp(tea);
         ringUp(cheese);
         const int before = receipts();
+        const int ours = lastDocumentOnPaper() + 1;
         QByteArray keptWhenSent;
         device.next(56).answer([&](const sim::Request&, sim::DeviceState&) {
             keptWhenSent = readFile(kept).value_or(QByteArray());
@@ -346,7 +345,7 @@ TEST_F(DroppedLink, KeepsASaleInDoubtForTheScreenOpenedAgainAndForARestartedFron
         EXPECT_FALSE(isEnabled("bbtnCashInOut"));
 
         click("bbtn_Pay");
-        EXPECT_EQ(takeMessages(), test.carriedOut ? QStringList{recorded} : QStringList());
+        EXPECT_EQ(takeMessages(), test.carriedOut ? QStringList{recordedOn(ours)} : QStringList());
         EXPECT_EQ(rows(), 0);
         EXPECT_EQ(receipts(), before + 1);
         EXPECT_FALSE(QFile::exists(kept));

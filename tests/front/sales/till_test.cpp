@@ -195,6 +195,39 @@ TEST_F(Till, NeverRepeatsASaleOrAPaymentWhoseAnswerWasLost) {
     EXPECT_EQ(device.texts(53), (QStringList{"1\t6\t", "1\t10\t", "1\t0.00\t"}));
 }
 
+TEST_F(Till, SaysWhatThePaymentOrCloseWhoseAnswerIsLostOrUnreadableMayHaveDone) {
+    const QString unread =
+        "The device's answer could not be read: it came damaged or cut short. Check the "
+        "cable or the network to the device, and that no other program is using the device.";
+    struct Case {
+        const char* answer;
+        std::function<void(sim::Simulator&)> spoil;
+        /// What the cashier is told, from the start and from the end.
+        QString starts;
+        QString ends;
+    };
+    const Case cases[] = {
+        {"payment lost", [this](sim::Simulator&) { loseAnswerTo(53); }, "",
+         "\r\nThe device may have taken the payment. Press Pay or Cancel sale, so that the screen can ask the "
+         "device what it has been paid."},
+        {"close cut short", [](sim::Simulator& device) { device.next(56).answer(""); }, unread,
+         "\r\nThe device may have closed the receipt. Check it before you sell again."},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.answer);
+        ringUp(tea);
+        test.spoil(device);
+        pay("Cash", "3.50");
+        const QStringList said = takeMessages();
+        ASSERT_EQ(said.size(), 1);
+        EXPECT_TRUE(said[0].startsWith(test.starts) && said[0].endsWith(test.ends)) << said[0];
+        click("bbtn_Pay");
+        EXPECT_EQ(rows(), 0);
+        takeMessages();
+    }
+    EXPECT_EQ(takings(), 2 * 350);
+}
+
 TEST_F(Till, GoesOnWithAReceiptWhoseOpeningWasNotConfirmed) {
     ringUp(tea);
     device.next(48).times(2).fail(sim::Fault::Rejected);
@@ -388,13 +421,17 @@ TEST_F(Till, CancelClearsAReceiptThatARestartedDeviceHasForgotten) {
 }
 
 TEST_F(Till, KeepsARowAddedWhileTheDeviceHeldAPaidReceiptThatItThenCloses) {
-    // As the front finds it after a restart: a receipt that it knows nothing of, paid and still open.
+    // Another program's receipt, paid and still open, that the screen knows nothing of.
     device.execute(48, "1\t" + device.parameter("OperPasw") + "\t1\t");
     device.execute(58, "1\t1\t\t0\t0.00\t");
     device.execute(53, "0\t3.5\t");
     ringUp(cheese);
-    answers = {true};
     click("bbtn_CancelSale");
+    EXPECT_TRUE(takeMessages().value(0).startsWith(
+        "The device has a receipt open that this screen holds nothing of"));
+    EXPECT_EQ(takings(), 0);
+    answers = {true};
+    click("bbtn_Pay");
     EXPECT_EQ(takings(), 350);
     EXPECT_EQ(rows(), 1);
     EXPECT_EQ(total() + ' ' + text("ed_PaySum"), "9.00 9.00");
@@ -405,19 +442,50 @@ TEST_F(Till, KeepsARowAddedWhileTheDeviceHeldAPaidReceiptThatItThenCloses) {
 }
 
 TEST_F(Till, SendsNoChangeThatCouldNotBeKeptInDoubt) {
-    // A file stands where the folder of the kept sale belongs.
-    const QString folder = QFileInfo(front::Till::keptSaleFile()).path();
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(folder).path()));
-    ASSERT_TRUE(replaceFile(folder, "in the way"));
-    ringUp(tea);
-    click("bbtn_Pay");
-    EXPECT_TRUE(takeMessages().value(0).contains("The sale can't be kept while the device is asked"));
-    EXPECT_EQ(sent(), QStringList());
+    const QString kept = front::Till::keptSaleFile();
+    const QString folder = QFileInfo(kept).path();
+    struct Case {
+        const char* obstacle;
+        /// A folder at the sale's name, else a file at the folder's.
+        bool atTheSale;
+        QString told;
+    };
+    const Case cases[] = {
+        {"a folder at the sale's name", true, "The sale can't be kept while the device is asked"},
+        // It stands when the screen opens, and the screen tries again when it is opened again.
+        {"a file at the folder's name", false, "The lock " + front::Till::keptSaleLock() + " can't be made"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.obstacle);
+        // A front that has not yet taken the lock, which it holds for as long as it runs.
+        restart();
+        if (!test.atTheSale) {
+            ASSERT_TRUE(QDir(folder).removeRecursively());
+            ASSERT_TRUE(replaceFile(folder, "in the way"));
+        }
+        openScreen();
+        if (test.atTheSale) {
+            ASSERT_TRUE(QDir().mkpath(kept + "/in the way"));
+        }
+        ringUp(tea);
+        click("bbtn_Pay");
+        EXPECT_TRUE(takeMessages().join('|').contains(test.told));
+        EXPECT_EQ(sent(), QStringList());
 
-    ASSERT_TRUE(QFile::remove(folder));
-    click("bbtn_Pay");
-    EXPECT_EQ(takings(), 350);
-    EXPECT_FALSE(QFile::exists(front::Till::keptSaleFile()));
+        if (test.atTheSale) {
+            ASSERT_TRUE(QDir(kept).removeRecursively());
+        } else {
+            ASSERT_TRUE(QFile::remove(folder));
+            answers = {true};
+            ASSERT_TRUE(leaves());
+            openScreen();
+            ringUp(tea);
+        }
+        click("bbtn_Pay");
+        EXPECT_EQ(rows(), 0);
+        EXPECT_FALSE(QFile::exists(kept));
+    }
+    EXPECT_EQ(takings(), 2 * 350);
 }
 
 TEST_F(Till, PutsCashInAndTakesItOut) {
