@@ -75,7 +75,7 @@ private:
     Sending attempt(bool mayHaveRun);
     Sending sendAndReceive(bool mayHaveRun, bool renumbered);
     void renumber();
-    bool send_Message();
+    Arbiter::Writing send_Message(bool earlierMayHaveRun);
     Sending receiveAnswer(bool mayHaveRun, bool renumbered);
     Reading read_Answer(AnswerDecoder& decoder);
     void update_StatusBits(Outcome& outcome);
