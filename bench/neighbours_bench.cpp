@@ -129,9 +129,9 @@ void readFor(test::Rig& reader, std::chrono::milliseconds window, Pace& pace) {
 /// The reader alone, then beside what `neighbours` starts for as long, in turns, so that a change in what
 /// else the machine does weighs on both.
 template <typename Neighbours>
-void besideNeighbours(benchmark::State& state, const QString& name, Neighbours&& neighbours) {
-    constexpr int rounds = 3;
-    constexpr auto window = 12s;
+void besideNeighbours(benchmark::State& state, const QString& name, std::chrono::seconds window,
+                      Neighbours&& neighbours) {
+    constexpr int rounds = 2;
     test::Rig reader;
     reader.connectOverTcp();
     Pace alone;
@@ -159,7 +159,7 @@ void besideNeighbours(benchmark::State& state, const QString& name, Neighbours&&
 void besideSilentPorts(benchmark::State& state) {
     QTcpServer silentAddress;
     require(silentAddress.listen(QHostAddress::LocalHost), "a listening socket");
-    besideNeighbours(state, "beside two silent ports", [&] {
+    besideNeighbours(state, "beside two silent ports", 15s, [&] {
         auto serial = std::make_unique<SilentSerialPort>(7);
         auto retriers = std::make_unique<std::list<Retrier>>();
         retriers->emplace_back("set_RS232", QVariantList{7, 115200});
@@ -190,7 +190,9 @@ private:
 
 void besideAFrozenDevice(benchmark::State& state) {
     test::SimulatorProgram device({"--serial", "FROZEN1", "--fiscal-memory", "7777777777"});
-    besideNeighbours(state, "beside a frozen device", [&] { return std::make_unique<FrozenDevice>(device); });
+    // Its program finds its last command in doubt, its connection gone, and opens it again.
+    besideNeighbours(state, "beside a frozen device", 30s,
+                     [&] { return std::make_unique<FrozenDevice>(device); });
 }
 BENCHMARK(besideAFrozenDevice)->Iterations(1);
 
