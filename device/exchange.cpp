@@ -59,10 +59,11 @@ Exchange::Outcome Exchange::run(quint16 command, QByteArrayView data) {
     side_ = connector_->holdsADevice() ? Arbiter::Side::Held : Arbiter::Side::Opening;
     turn_.emplace(side_, patience());
     const TPacketFormat format = device_.dd.LowLevel.ProtocolType();
-    id_ = {.format = format, .sequenceNumber = get_NextSeqNumber(format), .command = command};
+    // Numbered as it is first written, when the numbers that the held devices use are known.
+    id_ = {.format = format, .sequenceNumber = firstSequenceNumber, .command = command};
     request_ = encodeRequest(id_, data);
+    numbered_ = false;
     connector_->Sniffer.beginExchange();
-    connector_->Sniffer.traffic(TDataDirection::toDevice).frame = request_;
     packetNumber_ = connector_->Sniffer.snifferUIDRec.Value;
     deadline_ = Clock::now() + device_.exchangeTimeLimit;
 
@@ -167,10 +168,17 @@ Exchange::Sending Exchange::sendAndReceive(bool mayHaveRun, bool renumbered) {
 /// last one that it answered, which another link sent under that number, and did not execute it. Under the
 /// next number the frame is new to it.
 void Exchange::renumber() {
+    numbered_ = false;
+    connector_->discardInput();
+}
+
+void Exchange::number_Frame() {
+    if (numbered_)
+        return;
     id_.sequenceNumber = get_NextSeqNumber(id_.format);
     request_ = encodeRequest(id_, request_.data());
     connector_->Sniffer.traffic(TDataDirection::toDevice).frame = request_;
-    connector_->discardInput();
+    numbered_ = true;
 }
 
 /// Writes nothing where the frame would be new to a device that may have run an earlier one.
@@ -184,8 +192,8 @@ Arbiter::Writing Exchange::send_Message(bool earlierMayHaveRun) {
         traffic.text = decodeText(request_.data(), encoding_.codePage);
     }
 
-    const Arbiter::Writing writing =
-        turn_->write(earlierMayHaveRun, [this] { return connector_->send(request_.bytes); });
+    const Arbiter::Writing writing = turn_->write(
+        earlierMayHaveRun, [this] { number_Frame(); }, [this] { return connector_->send(request_.bytes); });
     if (writing == Arbiter::Writing::Withheld)
         return writing;
     const bool sent = writing == Arbiter::Writing::Written;

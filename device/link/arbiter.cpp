@@ -87,10 +87,12 @@ Arbiter::Turn::~Turn() {
     all.changed.notify_all();
 }
 
-Arbiter::Writing Arbiter::Turn::write(bool earlierMayHaveRun, const std::function<bool()>& write) {
+Arbiter::Writing Arbiter::Turn::write(bool earlierMayHaveRun, const std::function<void()>& number,
+                                      const std::function<bool()>& write) {
     const auto written = [&write] { return write() ? Writing::Written : Writing::Failed; };
     Turns& all = turns();
     if (side_ == Side::Held) {
+        number();
         // A frame under a new number, or the first, is new to the device whatever came before it.
         if (!earlierMayHaveRun)
             return written();
@@ -117,6 +119,7 @@ Arbiter::Writing Arbiter::Turn::write(bool earlierMayHaveRun, const std::functio
     }
     if (earlierMayHaveRun && crossedLocked())
         return Writing::Withheld;
+    number();
     if (frameOnItsWay_ != 0)
         all.openingFrames.end(frameOnItsWay_);
     frameOnItsWay_ = all.openingFrames.begin();

@@ -44,10 +44,13 @@ public:
         ~Turn();
         Q_DISABLE_COPY_MOVE(Turn)
 
-        /// Writes a frame of the exchange with `write`, which says whether it succeeded. Where an earlier
-        /// frame may have run, the frame is written only if the turn is not crossed, and no opening's frame
-        /// can be written between that check and the write.
-        Writing write(bool earlierMayHaveRun, const std::function<bool()>& write);
+        /// Gives a frame of the exchange its number with `number`, and writes it with `write`, which says
+        /// whether it succeeded. An opening's frame is numbered once no held exchange is on its way, so that
+        /// it skips the numbers that the held devices have then. Where an earlier frame may have run, the
+        /// frame is written only if the turn is not crossed, and no opening's frame can be written between
+        /// that check and the write.
+        Writing write(bool earlierMayHaveRun, const std::function<void()>& number,
+                      const std::function<bool()>& write);
         /// The last frame written has been answered, or will not be any more.
         void answered();
 

@@ -13,7 +13,8 @@ using namespace std::chrono_literals;
 /// Writes a frame that the test counts.
 struct Frames {
     Writing write(Arbiter::Turn& turn, bool earlierMayHaveRun) {
-        return turn.write(earlierMayHaveRun, [this] { return ++written > 0; });
+        return turn.write(
+            earlierMayHaveRun, [] {}, [this] { return ++written > 0; });
     }
 
     int written = 0;
