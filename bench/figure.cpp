@@ -16,6 +16,10 @@ QString amountText(double value, Unit unit) {
         return QString::number(value / 1e6, 'f', 2) + " MB";
     if (unit == Unit::BytesPerSecond)
         return rounded(value) + " B/s";
+    if (unit == Unit::PerSecond)
+        return rounded(value) + " /s";
+    if (unit == Unit::Count)
+        return QString::number(value, 'f', 0);
     if (value < 1e-3)
         return rounded(value * 1e6) + " us";
     return value < 1 ? rounded(value * 1e3) + " ms" : rounded(value) + " s";

@@ -7,7 +7,7 @@
 
 namespace vexo::bench {
 
-enum class Unit { Seconds, Bytes, BytesPerSecond };
+enum class Unit { Seconds, Bytes, BytesPerSecond, PerSecond, Count };
 
 struct Target {
     enum class Kind {

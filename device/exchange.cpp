@@ -59,10 +59,11 @@ Exchange::Outcome Exchange::run(quint16 command, QByteArrayView data) {
     side_ = connector_->holdsADevice() ? Arbiter::Side::Held : Arbiter::Side::Opening;
     turn_.emplace(side_, patience());
     const TPacketFormat format = device_.dd.LowLevel.ProtocolType();
-    id_ = {.format = format, .sequenceNumber = get_NextSeqNumber(format), .command = command};
+    // Numbered as it is first written, when the numbers that the held devices use are known.
+    id_ = {.format = format, .sequenceNumber = firstSequenceNumber, .command = command};
     request_ = encodeRequest(id_, data);
+    numbered_ = false;
     connector_->Sniffer.beginExchange();
-    connector_->Sniffer.traffic(TDataDirection::toDevice).frame = request_;
     packetNumber_ = connector_->Sniffer.snifferUIDRec.Value;
     deadline_ = Clock::now() + device_.exchangeTimeLimit;
 
@@ -149,22 +150,39 @@ Exchange::Sending Exchange::attempt(bool mayHaveRun) {
 
 Exchange::Sending Exchange::sendAndReceive(bool mayHaveRun, bool renumbered) {
     device_.dd.LowLevel.setStates({});
-    if (!send_Message())
-        return {.outcome = {.code = err::inputOutput}, .mayHaveRun = mayHaveRun};
-    return receiveAnswer(mayHaveRun, renumbered);
+    switch (send_Message(mayHaveRun)) {
+    case Arbiter::Writing::Written:
+        return receiveAnswer(mayHaveRun, renumbered);
+    case Arbiter::Writing::Failed:
+        // The line may have carried the whole frame before the write gave up.
+        return {.outcome = {.code = err::inputOutput}, .mayHaveRun = true};
+    case Arbiter::Writing::Withheld:
+        break;
+    }
+    settled_ = true;
+    endTurn();
+    return {.outcome = {.code = err::timeout}, .mayHaveRun = true, .withheld = true};
 }
 
 /// The device has answered another command under the frame's number: it took the frame for a repeat of the
 /// last one that it answered, which another link sent under that number, and did not execute it. Under the
 /// next number the frame is new to it.
 void Exchange::renumber() {
-    id_.sequenceNumber = get_NextSeqNumber(id_.format);
-    request_ = encodeRequest(id_, request_.data());
-    connector_->Sniffer.traffic(TDataDirection::toDevice).frame = request_;
+    numbered_ = false;
     connector_->discardInput();
 }
 
-bool Exchange::send_Message() {
+void Exchange::number_Frame() {
+    if (numbered_)
+        return;
+    id_.sequenceNumber = get_NextSeqNumber(id_.format);
+    request_ = encodeRequest(id_, request_.data());
+    connector_->Sniffer.traffic(TDataDirection::toDevice).frame = request_;
+    numbered_ = true;
+}
+
+/// Writes nothing where the frame would be new to a device that may have run an earlier one.
+Arbiter::Writing Exchange::send_Message(bool earlierMayHaveRun) {
     TSniffer& sniffer = connector_->Sniffer;
     Traffic& traffic = sniffer.traffic(TDataDirection::toDevice);
     if (sniffer.Active) {
@@ -174,7 +192,11 @@ bool Exchange::send_Message() {
         traffic.text = decodeText(request_.data(), encoding_.codePage);
     }
 
-    const bool sent = connector_->send(request_.bytes);
+    const Arbiter::Writing writing = turn_->write(
+        earlierMayHaveRun, [this] { number_Frame(); }, [this] { return connector_->send(request_.bytes); });
+    if (writing == Arbiter::Writing::Withheld)
+        return writing;
+    const bool sent = writing == Arbiter::Writing::Written;
     sent_ = sent_ || sent;
     if (!sent)
         settleIfLast(err::inputOutput);
@@ -184,12 +206,13 @@ bool Exchange::send_Message() {
         if (isWanted(device_.OnSendCommand, device_))
             fire(device_.OnSendCommand, traffic.report(packetNumber_, sent));
     }
-    return sent;
+    return writing;
 }
 
 Exchange::Sending Exchange::receiveAnswer(bool mayHaveRun, bool renumbered) {
     AnswerDecoder decoder(id_);
     const Reading reading = read_Answer(decoder);
+    turn_->answered();
     Sending sending{.outcome = {.code = reading.code}, .mayHaveRun = mayHaveRun || !reading.notRun};
     // Where an earlier frame may have run, the device's answer to another command no longer shows that this
     // command did not.
@@ -282,14 +305,14 @@ Traffic Exchange::recordAnswer(const Frame& frame, const QString& text) {
 }
 
 /// Settles the outcome unless another try follows. A frame under the next number is new to the device, and
-/// so is one under the same number once another object's frame may have reached it or it has answered another
-/// command: where an earlier frame may have run, either would run the command a second time.
+/// so is one under the same number once it has answered another command: where an earlier frame may have run,
+/// either would run the command a second time. Whether another object's frame has made the repeat new is
+/// asked as it is written, since the events of this try come first.
 void Exchange::settle(Sending& sending, const Reading& reading, bool mayRenumber) {
     const int code = sending.outcome.code;
     const bool again = code != err::none && attempt_ < device_.repeatCount && connector_->isOpen() &&
                        Clock::now() < deadline_;
-    sending.withheld =
-        sending.mayHaveRun && (mayRenumber || (again && (reading.otherCommand || turn_->crossed())));
+    sending.withheld = sending.mayHaveRun && (mayRenumber || (again && reading.otherCommand));
     if (sending.renumber || (again && !sending.withheld))
         return;
     settled_ = true;

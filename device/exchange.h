@@ -75,7 +75,8 @@ private:
     Sending attempt(bool mayHaveRun);
     Sending sendAndReceive(bool mayHaveRun, bool renumbered);
     void renumber();
-    bool send_Message();
+    void number_Frame();
+    Arbiter::Writing send_Message(bool earlierMayHaveRun);
     Sending receiveAnswer(bool mayHaveRun, bool renumbered);
     Reading read_Answer(AnswerDecoder& decoder);
     void update_StatusBits(Outcome& outcome);
@@ -93,6 +94,8 @@ private:
     std::optional<Arbiter::Turn> turn_;
     FrameId id_{};
     Frame request_;
+    /// Whether `request_` carries the number that it goes under.
+    bool numbered_ = false;
     qint64 packetNumber_ = 0;
     std::chrono::steady_clock::time_point deadline_;
     int attempt_ = 0;

@@ -1,55 +1,52 @@
 #include "device/link/arbiter.h"
 
 #include <condition_variable>
-#include <mutex>
+#include <utility>
 
 namespace vexo {
 namespace {
 
-/// The turns of one side, numbered in the order in which they began.
-struct Queue {
-    int active = 0;
-    /// Of those, the ones that someone still waits for.
-    int current = 0;
-    unsigned long long begun = 0;
-    /// Those that began up to this one have kept a waiter past its patience, and nobody waits for them again.
-    unsigned long long overdue = 0;
-    int waiting = 0;
+using Clock = std::chrono::steady_clock;
 
-    bool blocks() const { return current > 0; }
+/// Exchanges or frames of one kind that are on their way, numbered in the order in which they began.
+struct OnTheirWay {
+    int count = 0;
+    /// Of those, the ones that someone still waits for.
+    int awaited = 0;
+    unsigned long long begun = 0;
+    /// Those up to this number have kept a waiter past its patience, and nobody waits for them again.
+    unsigned long long givenUpTo = 0;
+
+    unsigned long long begin() {
+        ++count;
+        ++awaited;
+        return ++begun;
+    }
+    void end(unsigned long long number) {
+        --count;
+        if (number > givenUpTo)
+            --awaited;
+    }
     void giveUp() {
-        overdue = begun;
-        current = 0;
+        givenUpTo = begun;
+        awaited = 0;
     }
 };
 
-/// Turns alternate between the sides while both wait, so that neither a stream of held exchanges nor one of
-/// openings keeps the other side out.
 struct Turns {
     std::mutex mutex;
     std::condition_variable changed;
-    Queue held;
-    Queue openings;
-    /// Whether a waiting opening goes before a waiting held exchange, as it does after a held turn began.
-    bool openingsFirst = false;
+    OnTheirWay heldExchanges;
+    OnTheirWay openings;
+    /// The openings' frames that have yet to be answered.
+    OnTheirWay openingFrames;
+    /// Repeats of held exchanges that were found uncrossed and are being written.
+    int heldRepeatsBeingWritten = 0;
 
-    Queue& of(Arbiter::Side side) { return side == Arbiter::Side::Held ? held : openings; }
-
-    bool mayBegin(Arbiter::Side side) const {
-        if (side == Arbiter::Side::Held)
-            return !openings.blocks() && (openings.waiting == 0 || !openingsFirst);
-        return !held.blocks() && !openings.blocks() && (held.waiting == 0 || openingsFirst);
-    }
-    /// Nobody waits any longer for the turns that keep `side` waiting now.
-    void giveUpOn(Arbiter::Side side) {
-        openings.giveUp();
-        if (side == Arbiter::Side::Opening)
-            held.giveUp();
-    }
-    bool anyWaiting() const { return held.waiting + openings.waiting > 0; }
-    /// What the turns of the other side, and for an opening the other openings, have begun so far.
-    unsigned long long othersBegun(Arbiter::Side side) const {
-        return side == Arbiter::Side::Held ? openings.begun : held.begun + openings.begun;
+    /// Stops waiting for `them`, and lets the others who wait for them go too.
+    void giveUpOn(OnTheirWay& them) {
+        them.giveUp();
+        changed.notify_all();
     }
 };
 
@@ -61,44 +58,111 @@ Turns& turns() {
 
 } // namespace
 
-Arbiter::Turn::Turn(Side side, std::chrono::milliseconds patience) : side_(side) {
+Arbiter::Turn::Turn(Side side, std::chrono::milliseconds patience)
+    : side_(side), deadline_(Clock::now() + patience) {
     Turns& all = turns();
     std::unique_lock lock(all.mutex);
-    Queue& own = all.of(side);
-    ++own.waiting;
-    if (!all.mayBegin(side) && !all.changed.wait_for(lock, patience, [&] { return all.mayBegin(side); }))
-        all.giveUpOn(side);
-    --own.waiting;
-    crossedAtStart_ = all.openings.active > 0 || (side == Side::Opening && all.held.active > 0);
-    number_ = ++own.begun;
-    ++own.active;
-    ++own.current;
-    all.openingsFirst = side == Side::Held;
-    othersBegun_ = all.othersBegun(side);
-    // The other side's waiters may now be first.
-    if (all.anyWaiting())
-        all.changed.notify_all();
+    if (side == Side::Opening) {
+        if (!all.changed.wait_until(lock, deadline_, [&] { return all.openings.awaited == 0; }))
+            all.giveUpOn(all.openings);
+        number_ = all.openings.begin();
+        return;
+    }
+    // A live device answers an opening's frame sooner than this, and the held exchange then needs not count
+    // it as crossed. A frame that a silent device has does not hold up every exchange of the others.
+    if (!all.changed.wait_for(lock, liveAnswerTime, [&] { return all.openingFrames.awaited == 0; }))
+        all.giveUpOn(all.openingFrames);
+    number_ = all.heldExchanges.begin();
+    began_ = true;
+    crossedAtStart_ = all.openingFrames.count > 0;
+    openingFramesBefore_ = all.openingFrames.begun;
 }
 
 Arbiter::Turn::~Turn() {
     Turns& all = turns();
-    bool anyWaiting = false;
-    {
+    const std::lock_guard lock(all.mutex);
+    if (frameOnItsWay_ != 0)
+        all.openingFrames.end(frameOnItsWay_);
+    (side_ == Side::Held ? all.heldExchanges : all.openings).end(number_);
+    all.changed.notify_all();
+}
+
+Arbiter::Writing Arbiter::Turn::write(bool earlierMayHaveRun, const std::function<void()>& number,
+                                      const std::function<bool()>& write) {
+    const auto written = [&write] { return write() ? Writing::Written : Writing::Failed; };
+    Turns& all = turns();
+    if (side_ == Side::Held) {
+        number();
+        // A frame under a new number, or the first, is new to the device whatever came before it.
+        if (!earlierMayHaveRun)
+            return written();
+        {
+            const std::lock_guard lock(all.mutex);
+            if (crossedLocked())
+                return Writing::Withheld;
+            ++all.heldRepeatsBeingWritten;
+        }
+        const Writing writing = written();
         const std::lock_guard lock(all.mutex);
-        Queue& own = all.of(side_);
-        --own.active;
-        if (number_ > own.overdue)
-            --own.current;
-        anyWaiting = all.anyWaiting();
+        if (--all.heldRepeatsBeingWritten == 0)
+            all.changed.notify_all();
+        return writing;
     }
-    if (anyWaiting)
-        all.changed.notify_all();
+
+    std::unique_lock lock(all.mutex);
+    waitForHeldExchanges(lock);
+    if (!began_) {
+        began_ = true;
+        crossedAtStart_ = all.heldExchanges.count > 0 || all.openingFrames.count > 0;
+        heldBegunBefore_ = all.heldExchanges.begun;
+        openingFramesBefore_ = all.openingFrames.begun;
+    }
+    if (earlierMayHaveRun && crossedLocked())
+        return Writing::Withheld;
+    number();
+    if (frameOnItsWay_ != 0)
+        all.openingFrames.end(frameOnItsWay_);
+    frameOnItsWay_ = all.openingFrames.begin();
+    ++ownFrames_;
+    lock.unlock();
+    return written();
+}
+
+/// A held exchange on its way when the opening's frame goes out could not repeat any more, so the opening
+/// waits for those, and for the repeats that were allowed before it came, no longer than its patience.
+void Arbiter::Turn::waitForHeldExchanges(std::unique_lock<std::mutex>& lock) {
+    Turns& all = turns();
+    if (!all.changed.wait_until(lock, deadline_, [&] {
+            return all.heldExchanges.awaited == 0 && all.heldRepeatsBeingWritten == 0;
+        }))
+        all.giveUpOn(all.heldExchanges);
+    // Such a repeat must reach the device before this frame. Its write ends by itself, within its link's
+    // time limit.
+    all.changed.wait(lock, [&] { return all.heldRepeatsBeingWritten == 0; });
+}
+
+void Arbiter::Turn::answered() {
+    if (frameOnItsWay_ == 0)
+        return;
+    Turns& all = turns();
+    const std::lock_guard lock(all.mutex);
+    all.openingFrames.end(std::exchange(frameOnItsWay_, 0));
+    all.changed.notify_all();
 }
 
 bool Arbiter::Turn::crossed() const {
-    Turns& all = turns();
-    const std::lock_guard lock(all.mutex);
-    return crossedAtStart_ || all.othersBegun(side_) != othersBegun_;
+    const std::lock_guard lock(turns().mutex);
+    return crossedLocked();
+}
+
+bool Arbiter::Turn::crossedLocked() const {
+    if (!began_)
+        return false;
+    const Turns& all = turns();
+    if (side_ == Side::Held)
+        return crossedAtStart_ || all.openingFrames.begun != openingFramesBefore_;
+    return crossedAtStart_ || all.heldExchanges.begun != heldBegunBefore_ ||
+           all.openingFrames.begun - openingFramesBefore_ != ownFrames_;
 }
 
 } // namespace vexo

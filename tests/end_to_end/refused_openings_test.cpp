@@ -12,6 +12,7 @@
 #include <QTcpServer>
 
 #include <list>
+#include <optional>
 
 namespace vexo::test {
 namespace {
@@ -172,6 +173,35 @@ TEST_F(RefusedOpenings, TheHolderReadsItsOwnAnswersAndAsksForTheStatusRarelyWhil
     EXPECT_LE(framesSent.value("74") * 100, reads) << "status requests";
     std::cout << openings.refused << " openings refused; " << framesSent.value("74") << " status requests in "
               << reads << " reads\n";
+}
+
+// The holder's sink takes its time over the events of a try whose answer was lost, and meanwhile another
+// object opens the device by its serial port. The repeat would then be new to the device.
+TEST_F(RefusedOpenings, ASaleIsNotRepeatedOnceAnOpeningsFrameCameBetweenItsTryAndTheRepeat) {
+    ASSERT_NO_FATAL_FAILURE(holdTheDevice());
+    ASSERT_EQ(holder.result("execute_Command", {48, openReceipt, ""}), 0);
+    device.linkAsComPort(1);
+    RawClient opener;
+    ASSERT_EQ(opener.result("set_RS232", {1, 115200}), 0);
+    ASSERT_EQ(opener.put("read_TimeOutValue", QVariant::fromValue(quint16(200))).errorName(), "");
+
+    bool lineSent = false;
+    std::optional<int> opening;
+    holder.onEvent = [&](const QDBusMessage& event) {
+        const bool ofTheTry = event.member() == "OnStatusChange" || event.member() == "OnReceiveAnswer";
+        if (lineSent && ofTheTry && !opening)
+            opening = opener.result("open_Connection").toInt();
+        holder.reply(event.createReply(event.arguments()));
+    };
+    holder.advise();
+    ASSERT_EQ(holder.result("set_CommunicationEvents", {true, false, true, true, false, false}), 0);
+    device.next(49).fail(sim::Fault::NoAnswer);
+    lineSent = true;
+    const int code = holder.result("execute_Command", {49, saleOf(1), ""}).toInt();
+
+    EXPECT_EQ(opening, err::deviceNotConnected) << "the opening's frames reached the device";
+    EXPECT_EQ(device.state()->receipt.value().sales.size(), 1);
+    EXPECT_EQ(code, err::timeout) << "the line is in doubt";
 }
 
 /// The sequence number of the last frame that the device got, and the one after it.
