@@ -16,7 +16,7 @@ public:
 
     /// The TCP port of its ready line.
     quint16 port() const { return ready_.section(':', -1).toUShort(); }
-    /// Sends the program a signal, such as SIGSTOP and SIGCONT.
+    /// Sends the program a signal; after SIGSTOP and SIGCONT, once the program has stopped or goes on.
     void signal(int number) const;
     /// Ends the program, also a frozen one, and waits until it has written all that it prints.
     void end();
