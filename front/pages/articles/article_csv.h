@@ -1,5 +1,6 @@
-// The articles file: a header, then one line of fifteen values for each article. Every value is written in
-// quotes and followed by a semicolon, and nothing inside it is escaped.
+// The articles file: a header, then a record of fifteen values for each article, one line unless a value
+// holds a line break. Every value is written in quotes and followed by a semicolon, and nothing inside it is
+// escaped, as older versions wrote it; reading takes what spreadsheets write as well.
 #pragma once
 
 #include "front/pages/articles/article.h"
@@ -15,11 +16,14 @@ namespace vexo::front {
 QString csvHeader();
 /// Throws `Error` for an article with a text that would not be read back as it is.
 QString csvLine(const Article& article);
+/// In `ansiCodePage` when that holds every character of the text, else in UTF-8 with a byte-order mark.
+QByteArray encodedCsv(const QString& text);
 
 struct CsvImport {
     /// Empty unless the whole file was read.
     QList<Article> articles;
-    /// Each names a line whose article the device would not get as the file has it, and says why.
+    /// Each names a line whose article the device would not get as the file has it, and says why; the first
+    /// may say that the file's letters are read in a code page that is likely not theirs.
     QStringList changes;
     /// Names the first bad line and says what is wrong with it.
     QString error;
@@ -29,8 +33,9 @@ struct CsvImport {
 /// Told how much of the whole is done; false stops the reading.
 using CsvProgress = std::function<bool(int done, int total)>;
 
-/// Reads a file's bytes as `decodeFileText` does. The first line and lines without any value are passed over.
-/// The changes are those for a device of the code page given. No contents make it throw.
+/// Reads a file's bytes as `decodeFile` does. The first record and those without any value are passed over;
+/// a file without any other is an error. The changes are those for a device of the code page given. No
+/// contents make it throw.
 CsvImport parseArticlesCsv(QByteArrayView contents, const CsvProgress& progress = {},
                            int codePage = ansiCodePage);
 

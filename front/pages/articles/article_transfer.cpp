@@ -152,14 +152,14 @@ bool ArticleTransfer::DeleteItem(const Article& article) {
 }
 
 bool ArticleTransfer::CreateCSV(const QString& fileName, const Rows& rows) {
-    QByteArray contents = encodeText(joinLines({csvHeader()}));
+    QStringList lines = {csvHeader()};
     const auto addLine = [&](int index) {
-        contents += encodeText(joinLines({csvLine(table_.at(rows[index]))}));
+        lines += csvLine(table_.at(rows[index]));
         return true;
     };
     if (!repeat(countOf(rows), addLine))
         return false;
-    if (const WriteResult written = replaceFile(fileName, contents); !written)
+    if (const WriteResult written = replaceFile(fileName, encodedCsv(joinLines(lines))); !written)
         throw Error(written.error);
     return true;
 }
