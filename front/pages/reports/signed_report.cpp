@@ -5,6 +5,8 @@
 
 #include <QCryptographicHash>
 
+#include <algorithm>
+
 namespace vexo::front {
 namespace {
 
@@ -23,6 +25,20 @@ std::optional<qsizetype> startOfDigest(QByteArrayView text) {
         text.truncate(text.chopped(1).lastIndexOf('\n') + 1);
     }
     return text.size();
+}
+
+/// The device's own form, as `SignedReport::text` has it.
+const QString deviceForm = "as the device wrote it: in code page 1250, with LF line ends";
+
+/// Bytes below 80h alone are as much the code page's as UTF-8's.
+QString formOf(QByteArrayView bytes, const FileText& file, bool crLf) {
+    const bool plain = std::all_of(bytes.begin(), bytes.end(), [](char byte) { return byte >= 0; });
+    QString encoding = QString("in code page %1").arg(ansiCodePage);
+    if (file.unicode && !(plain && !file.marked))
+        encoding = QString("in ") + QStringConverter::nameForEncoding(*file.unicode);
+    if (file.marked)
+        encoding += " with a byte-order mark";
+    return encoding + (crLf ? ", with CR LF line ends" : ", with LF line ends");
 }
 
 } // namespace
@@ -45,6 +61,21 @@ bool SignedReport::isValid() const {
         carried += withoutBlanks(line);
     const QByteArray digest = QCryptographicHash::hash(text_.first(*signedSize_), QCryptographicHash::Sha256);
     return carried == QLatin1String(digest.toHex().toUpper());
+}
+
+FiledReport::FiledReport(const QByteArray& contents) : report(contents), form(deviceForm) {
+    if (report.isValid())
+        return;
+    const FileText file = decodeFile(contents);
+    const bool crLf = file.text.contains(u"\r\n");
+    form = formOf(contents, file, crLf);
+    const QString text = QString(file.text)
+                             .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                             .normalized(QString::NormalizationForm_C);
+    // Where the code page has no such character, or has it only as a twin (ș as ş), the device did not write
+    // it.
+    if (const QByteArray written = encodeText(text); decodeText(written) == text)
+        report = SignedReport(written);
 }
 
 } // namespace vexo::front
