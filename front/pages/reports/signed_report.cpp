@@ -27,18 +27,15 @@ std::optional<qsizetype> startOfDigest(QByteArrayView text) {
     return text.size();
 }
 
-/// The device's own form, as `SignedReport::text` has it.
-const QString deviceForm = "as the device wrote it: in code page 1250, with LF line ends";
-
 /// Bytes below 80h alone are as much the code page's as UTF-8's.
 QString formOf(QByteArrayView bytes, const FileText& file, bool crLf) {
     const bool plain = std::all_of(bytes.begin(), bytes.end(), [](char byte) { return byte >= 0; });
-    QString encoding = QString("in code page %1").arg(ansiCodePage);
+    QString encoding = QString("code page %1").arg(ansiCodePage);
     if (file.unicode && !(plain && !file.marked))
-        encoding = QString("in ") + QStringConverter::nameForEncoding(*file.unicode);
+        encoding = QStringConverter::nameForEncoding(*file.unicode);
     if (file.marked)
         encoding += " with a byte-order mark";
-    return encoding + (crLf ? ", with CR LF line ends" : ", with LF line ends");
+    return encoding + (crLf ? ", CR LF line ends" : ", LF line ends");
 }
 
 } // namespace
@@ -63,7 +60,9 @@ bool SignedReport::isValid() const {
     return carried == QLatin1String(digest.toHex().toUpper());
 }
 
-FiledReport::FiledReport(const QByteArray& contents) : report(contents), form(deviceForm) {
+FiledReport::FiledReport(const QByteArray& contents)
+    : report(contents),
+      form(QString("code page %1, LF line ends, as the device writes it").arg(ansiCodePage)) {
     if (report.isValid())
         return;
     const FileText file = decodeFile(contents);

@@ -33,7 +33,7 @@ struct FiledReport {
     explicit FiledReport(const QByteArray& contents);
 
     SignedReport report;
-    /// The form that the file was read in, such as "UTF-8 with a byte-order mark, CR LF line ends".
+    /// The form in which the file holds it, such as "UTF-8 with a byte-order mark, CR LF line ends".
     QString form;
 };
 

@@ -152,7 +152,7 @@ SignedReport ValidationPage::getKLENfromFile(const QString& path) {
     const QByteArray text = rtf ? textOfRtf(*contents) : *contents;
     shown_.memo()->setPlainText(decodeFileText(text));
     FiledReport filed(text);
-    lbFileForm_->setText(QString("Read from %1 %2").arg(rtf ? "an RTF file" : "the file", filed.form));
+    lbFileForm_->setText(QString("Read from %1: %2").arg(rtf ? "an RTF file" : "the file", filed.form));
     lbFileForm_->show();
     return filed.report;
 }

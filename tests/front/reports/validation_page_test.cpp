@@ -94,22 +94,21 @@ TEST(ValidationFromFile, AReportSavedAgainInAnotherFormStaysValidButNotOneWithAC
         return QStringEncoder(encoding, QStringConverter::Flag::WriteBom).encode(contents);
     };
     const std::tuple<QByteArray, QString, QString> cases[] = {
-        {encodeText(text), "VALID REPORT", "as the device wrote it: in code page 1250, with LF line ends"},
-        {encodeText(crLf), "VALID REPORT", "in code page 1250, with CR LF line ends"},
-        {text.toUtf8(), "VALID REPORT", "in UTF-8, with LF line ends"},
+        {encodeText(text), "VALID REPORT", "code page 1250, LF line ends, as the device writes it"},
+        {encodeText(crLf), "VALID REPORT", "code page 1250, CR LF line ends"},
+        {text.toUtf8(), "VALID REPORT", "UTF-8, LF line ends"},
         {withMark(QStringConverter::Utf8, crLf), "VALID REPORT",
-         "in UTF-8 with a byte-order mark, with CR LF line ends"},
+         "UTF-8 with a byte-order mark, CR LF line ends"},
         {withMark(QStringConverter::Utf16LE, text), "VALID REPORT",
-         "in UTF-16LE with a byte-order mark, with LF line ends"},
-        {QString(text).replace("albă", "alba").toUtf8(), "INVALID REPORT", "in UTF-8, with LF line ends"},
+         "UTF-16LE with a byte-order mark, LF line ends"},
+        {QString(text).replace("albă", "alba").toUtf8(), "INVALID REPORT", "UTF-8, LF line ends"},
         // The device's code page has ş alone, and it wrote that.
-        {QString(text).replace("şi", "și").toUtf8(), "INVALID REPORT", "in UTF-8, with LF line ends"},
-        {encodeText(QString(crLf).replace("unt", "un")), "INVALID REPORT",
-         "in code page 1250, with CR LF line ends"},
+        {QString(text).replace("şi", "și").toUtf8(), "INVALID REPORT", "UTF-8, LF line ends"},
+        {encodeText(QString(crLf).replace("unt", "un")), "INVALID REPORT", "code page 1250, CR LF line ends"},
     };
     for (const auto& [contents, verdict, form] : cases) {
         EXPECT_EQ(front.validateFile(putFile(file, contents)), verdict) << form.toStdString();
-        EXPECT_EQ(front.text("lbFileForm"), "Read from the file " + form);
+        EXPECT_EQ(front.text("lbFileForm"), "Read from the file: " + form);
         EXPECT_TRUE(front.text("memValidate").contains("Pâine alb")) << form.toStdString();
     }
     EXPECT_EQ(front.validateFile(putFile(file, text.toUtf8())), "VALID REPORT");
