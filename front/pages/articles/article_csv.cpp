@@ -209,11 +209,29 @@ QString csvLine(const Article& article) {
     return line;
 }
 
-QByteArray encodedCsv(const QString& text) {
-    const QByteArray inCodePage = encodeText(text);
-    if (decodeText(inCodePage) == text)
-        return inCodePage;
-    return QStringEncoder(QStringConverter::Utf8, QStringConverter::Flag::WriteBom).encode(text);
+CsvFile::CsvFile() {
+    addLine(csvHeader());
+}
+
+void CsvFile::add(const Article& article) {
+    addLine(csvLine(article));
+}
+
+void CsvFile::addLine(const QString& line) {
+    const QString ended = joinLines({line});
+    text_ += ended;
+    if (!inCodePage_)
+        return;
+    if (const QByteArray bytes = encodeText(ended); decodeText(bytes) == ended)
+        *inCodePage_ += bytes;
+    else
+        inCodePage_.reset();
+}
+
+QByteArray CsvFile::contents() const {
+    if (inCodePage_)
+        return *inCodePage_;
+    return QStringEncoder(QStringConverter::Utf8, QStringConverter::Flag::WriteBom).encode(text_);
 }
 
 CsvImport parseArticlesCsv(QByteArrayView contents, const CsvProgress& progress, int codePage) {

@@ -9,6 +9,7 @@
 #include <QList>
 
 #include <functional>
+#include <optional>
 
 namespace vexo::front {
 
@@ -16,8 +17,26 @@ namespace vexo::front {
 QString csvHeader();
 /// Throws `Error` for an article with a text that would not be read back as it is.
 QString csvLine(const Article& article);
-/// In `ansiCodePage` when that holds every character of the text, else in UTF-8 with a byte-order mark.
-QByteArray encodedCsv(const QString& text);
+
+/// A file being written, line by line so that a long export can be stopped between them.
+class CsvFile {
+public:
+    /// With the header.
+    CsvFile();
+
+    /// Throws what `csvLine` does.
+    void add(const Article& article);
+    /// In `ansiCodePage` when that holds every character, else in UTF-8 with a byte-order mark, so that no
+    /// character is lost.
+    QByteArray contents() const;
+
+private:
+    void addLine(const QString& line);
+
+    QString text_;
+    /// Empty once a line has a character that the code page lacks.
+    std::optional<QByteArray> inCodePage_ = QByteArray();
+};
 
 struct CsvImport {
     /// Empty unless the whole file was read.

@@ -114,13 +114,18 @@ TEST(ArticleCsv, ANameIsAsLongAsWhatTheDeviceGets) {
 }
 
 TEST(ArticleCsv, AnExportStaysInTheCodePageUnlessANameNeedsMore) {
-    const QString held = csvHeader() + "\r\n" + csvLine(named("Brânză şvaiţer")) + "\r\n";
-    EXPECT_EQ(encodedCsv(held), encodeText(held));
+    CsvFile held;
+    held.add(named("Brânză şvaiţer"));
+    held.add(tea);
+    EXPECT_EQ(held.contents(),
+              encodeText(joinLines({csvHeader(), csvLine(named("Brânză şvaiţer")), csvLine(tea)})));
     for (const char* name : {"Crème brûlée", "Brânză șvaițer", "Жук"}) {
-        const QString file = csvHeader() + "\r\n" + csvLine(named(name)) + "\r\n";
-        const QByteArray written = encodedCsv(file);
-        EXPECT_EQ(written, "\xEF\xBB\xBF" + file.toUtf8()) << name;
-        EXPECT_EQ(parseArticlesCsv(written).articles, QList{named(name)}) << name;
+        CsvFile file;
+        file.add(tea);
+        file.add(named(name));
+        const QString text = joinLines({csvHeader(), csvLine(tea), csvLine(named(name))});
+        EXPECT_EQ(file.contents(), "\xEF\xBB\xBF" + text.toUtf8()) << name;
+        EXPECT_EQ(parseArticlesCsv(file.contents()).articles, (QList{tea, named(name)})) << name;
     }
 }
 
