@@ -34,7 +34,7 @@ private:
     void addLine(const QString& line);
 
     QString text_;
-    /// Empty once a line has a character that the code page lacks.
+    /// Nothing once a line has a character that the code page lacks.
     std::optional<QByteArray> inCodePage_ = QByteArray();
 };
 

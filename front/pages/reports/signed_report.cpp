@@ -31,7 +31,7 @@ std::optional<qsizetype> startOfDigest(QByteArrayView text) {
 QString formOf(QByteArrayView bytes, const FileText& file, bool crLf) {
     const bool plain = std::all_of(bytes.begin(), bytes.end(), [](char byte) { return byte >= 0; });
     QString encoding = QString("code page %1").arg(ansiCodePage);
-    if (file.unicode && !(plain && !file.marked))
+    if (file.unicode && (file.marked || !plain))
         encoding = QStringConverter::nameForEncoding(*file.unicode);
     if (file.marked)
         encoding += " with a byte-order mark";
@@ -71,8 +71,7 @@ FiledReport::FiledReport(const QByteArray& contents)
     const QString text = QString(file.text)
                              .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
                              .normalized(QString::NormalizationForm_C);
-    // Where the code page has no such character, or has it only as a twin (ș as ş), the device did not write
-    // it.
+    // A character that the code page lacks, or has only as a twin (ș as ş), is none that the device wrote.
     if (const QByteArray written = encodeText(text); decodeText(written) == text)
         report = SignedReport(written);
 }

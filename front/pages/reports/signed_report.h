@@ -29,7 +29,7 @@ private:
 /// A report that a file holds, taken back to the form in which the device wrote it: an editor may have saved
 /// it again in UTF-8 or with CR LF line ends without changing a character of it.
 struct FiledReport {
-    /// A text of characters that the device's code page lacks is none that it wrote, and stays as it is.
+    /// A text with a character that the device's code page lacks is none that it wrote, and stays as it is.
     explicit FiledReport(const QByteArray& contents);
 
     SignedReport report;
