@@ -222,14 +222,20 @@ void CsvFile::addLine(const QString& line) {
     text_ += ended;
     if (!inCodePage_)
         return;
-    if (const QByteArray bytes = encodeText(ended); decodeText(bytes) == ended)
-        *inCodePage_ += bytes;
-    else
+    const QByteArray bytes = encodeText(ended);
+    if (decodeText(bytes) != ended) {
         inCodePage_.reset();
+        return;
+    }
+    *inCodePage_ += bytes;
+    const FileText read = decodeFile(bytes);
+    utf8Throughout_ = utf8Throughout_ && read.unicode;
+    readOtherwiseAsUtf8_ = readOtherwiseAsUtf8_ || (read.unicode && read.text != ended);
 }
 
 QByteArray CsvFile::contents() const {
-    if (inCodePage_)
+    // Bytes of the code page that are UTF-8 throughout, such as those of "Ă˘", would be read back as UTF-8.
+    if (inCodePage_ && !(utf8Throughout_ && readOtherwiseAsUtf8_))
         return *inCodePage_;
     return QStringEncoder(QStringConverter::Utf8, QStringConverter::Flag::WriteBom).encode(text_);
 }

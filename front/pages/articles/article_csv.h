@@ -36,6 +36,9 @@ private:
     QString text_;
     /// Nothing once a line has a character that the code page lacks.
     std::optional<QByteArray> inCodePage_ = QByteArray();
+    /// Of the lines in the code page: each of them is UTF-8 too, and one reads otherwise as that.
+    bool utf8Throughout_ = true;
+    bool readOtherwiseAsUtf8_ = false;
 };
 
 struct CsvImport {

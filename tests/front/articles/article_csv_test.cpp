@@ -119,7 +119,8 @@ TEST(ArticleCsv, AnExportStaysInTheCodePageUnlessANameNeedsMore) {
     held.add(tea);
     EXPECT_EQ(held.contents(),
               encodeText(joinLines({csvHeader(), csvLine(named("Brânză şvaiţer")), csvLine(tea)})));
-    for (const char* name : {"Crème brûlée", "Brânză șvaițer", "Жук"}) {
+    // The code page's bytes of "Ă˘" are those of "â" in UTF-8.
+    for (const char* name : {"Crème brûlée", "Brânză șvaițer", "Жук", "Ă˘"}) {
         CsvFile file;
         file.add(tea);
         file.add(named(name));
