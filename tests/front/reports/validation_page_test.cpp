@@ -90,7 +90,7 @@ TEST(ValidationFromFile, AReportSavedAgainInAnotherFormStaysValidButNotOneWithAC
     const QString text = lines.join('\n') + '\n';
     const QString crLf = QString(text).replace("\n", "\r\n");
     const QString file = homePath("saved.txt");
-    const auto withMark = [](QStringConverter::Encoding encoding, const QString& contents) {
+    const auto withMark = [](QStringConverter::Encoding encoding, const QString& contents) -> QByteArray {
         return QStringEncoder(encoding, QStringConverter::Flag::WriteBom).encode(contents);
     };
     const std::tuple<QByteArray, QString, QString> cases[] = {
