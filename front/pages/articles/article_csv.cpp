@@ -219,25 +219,32 @@ void CsvFile::add(const Article& article) {
 
 void CsvFile::addLine(const QString& line) {
     const QString ended = joinLines({line});
-    text_ += ended;
-    if (!inCodePage_)
+    if (!inCodePage_) {
+        text_ += ended;
         return;
+    }
     const QByteArray bytes = encodeText(ended);
     if (decodeText(bytes) != ended) {
+        // The lines so far came back whole from the code page.
+        text_ = decodeText(*inCodePage_) + ended;
         inCodePage_.reset();
         return;
     }
     *inCodePage_ += bytes;
-    const FileText read = decodeFile(bytes);
-    utf8Throughout_ = utf8Throughout_ && read.unicode;
-    readOtherwiseAsUtf8_ = readOtherwiseAsUtf8_ || (read.unicode && read.text != ended);
+    // One line that isn't UTF-8 has the whole file read in the code page.
+    if (utf8Throughout_) {
+        const FileText read = decodeFile(bytes);
+        utf8Throughout_ = read.unicode.has_value();
+        readOtherwiseAsUtf8_ = readOtherwiseAsUtf8_ || (utf8Throughout_ && read.text != ended);
+    }
 }
 
 QByteArray CsvFile::contents() const {
     // Bytes of the code page that are UTF-8 throughout, such as those of "Ă˘", would be read back as UTF-8.
     if (inCodePage_ && !(utf8Throughout_ && readOtherwiseAsUtf8_))
         return *inCodePage_;
-    return QStringEncoder(QStringConverter::Utf8, QStringConverter::Flag::WriteBom).encode(text_);
+    const QString text = inCodePage_ ? decodeText(*inCodePage_) : text_;
+    return QStringEncoder(QStringConverter::Utf8, QStringConverter::Flag::WriteBom).encode(text);
 }
 
 CsvImport parseArticlesCsv(QByteArrayView contents, const CsvProgress& progress, int codePage) {

@@ -33,9 +33,9 @@ public:
 private:
     void addLine(const QString& line);
 
-    QString text_;
-    /// Nothing once a line has a character that the code page lacks.
+    /// Nothing once a line has a character that the code page lacks; from then on the text is kept.
     std::optional<QByteArray> inCodePage_ = QByteArray();
+    QString text_;
     /// Of the lines in the code page: each of them is UTF-8 too, and one reads otherwise as that.
     bool utf8Throughout_ = true;
     bool readOtherwiseAsUtf8_ = false;
