@@ -131,7 +131,7 @@ TEST(ArticleCsv, AnExportStaysInTheCodePageUnlessANameNeedsMore) {
 }
 
 TEST(ArticleCsv, SaysWhereAFileOfUtf8StopsBeingIt) {
-    QByteArray contents = QString("header\r\n1;Pâine albă;A\r\n2;Caf").toUtf8() + "\xE9" + ";A\r\n";
+    const QByteArray contents = QString("header\r\n1;Pâine albă;A\r\n2;Caf").toUtf8() + "\xE9" + ";A\r\n";
     const CsvImport file = parseArticlesCsv(contents);
     EXPECT_EQ(file.changes.value(0), "Line 3: the byte E9h there is not UTF-8, so the whole file is read in "
                                      "code page 1250, and what it holds in UTF-8 comes out as other letters");
