@@ -60,6 +60,37 @@ bool isMarkLeftOver(char32_t character) {
     return QChar::category(character) == QChar::Mark_NonSpacing;
 }
 
+/// The first byte of a UTF-8 sequence of more than one byte, and the least value that needs that many.
+struct Utf8Lead {
+    unsigned char mask;
+    unsigned char pattern;
+    int length;
+    char32_t least;
+};
+
+constexpr Utf8Lead utf8Leads[] = {{0xE0, 0xC0, 2, 0x80}, {0xF0, 0xE0, 3, 0x800}, {0xF8, 0xF0, 4, 0x10000}};
+
+/// The length of the UTF-8 sequence that the bytes start with; 0 when they start with none.
+int utf8SequenceAt(QByteArrayView bytes) {
+    const auto byte = [&](qsizetype index) { return static_cast<unsigned char>(bytes[index]); };
+    if (byte(0) < 0x80)
+        return 1;
+    const auto* lead = std::find_if(std::begin(utf8Leads), std::end(utf8Leads), [&](const Utf8Lead& form) {
+        return (byte(0) & form.mask) == form.pattern;
+    });
+    if (lead == std::end(utf8Leads) || bytes.size() < lead->length)
+        return 0;
+    char32_t value = byte(0) & ~lead->mask;
+    for (int index = 1; index < lead->length; ++index) {
+        if ((byte(index) & 0xC0) != 0x80)
+            return 0;
+        value = value << 6 | (byte(index) & 0x3F);
+    }
+    // Neither a longer form of a shorter sequence nor a surrogate, which only UTF-16 may hold.
+    const bool sound = value >= lead->least && value <= 0x10FFFF && (value < 0xD800 || value > 0xDFFF);
+    return sound ? lead->length : 0;
+}
+
 } // namespace
 
 bool isKnownCodePage(int codePage) {
@@ -112,12 +143,31 @@ QString decodeText(QByteArrayView bytes, int codePage) {
     return text;
 }
 
-QString decodeFileText(QByteArrayView bytes) {
+qsizetype encodedLength(const QString& text) {
+    if (isAscii(text))
+        return text.size();
+    const QList<uint> characters = text.normalized(QString::NormalizationForm_C).toUcs4();
+    return std::count_if(characters.begin(), characters.end(),
+                         [](char32_t character) { return !isMarkLeftOver(character); });
+}
+
+FileText decodeFile(QByteArrayView bytes) {
     if (const std::optional<QStringConverter::Encoding> marked = QStringConverter::encodingForData(bytes))
-        return QStringDecoder(*marked, QStringConverter::Flag::Stateless).decode(bytes);
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    return utf8.hasError() ? decodeText(bytes) : text;
+        return {.text = QStringDecoder(*marked, QStringConverter::Flag::Stateless).decode(bytes),
+                .unicode = marked,
+                .marked = true};
+    std::optional<qsizetype> firstNonUtf8;
+    bool holdsUtf8 = false;
+    for (qsizetype at = 0; at < bytes.size() && !(firstNonUtf8 && holdsUtf8);) {
+        const int length = utf8SequenceAt(bytes.sliced(at));
+        if (length == 0 && !firstNonUtf8)
+            firstNonUtf8 = at;
+        holdsUtf8 = holdsUtf8 || length > 1;
+        at += std::max(length, 1);
+    }
+    if (!firstNonUtf8)
+        return {.text = QString::fromUtf8(bytes), .unicode = QStringConverter::Utf8};
+    return {.text = decodeText(bytes), .firstNonUtf8 = holdsUtf8 ? firstNonUtf8 : std::nullopt};
 }
 
 } // namespace vexo

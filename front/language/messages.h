@@ -104,6 +104,9 @@ struct TErrorMessages {
     QString msgZReportsMissing = "The device has no Z reports %1 to %2: its last is %3.";
     QString msgFolderNotWritten = "Can't write in the folder %1: %2";
     QString msgFileNotWritten = "A file of the download could not be written in the folder %1";
+    // With the folder, then the names of the files.
+    QString msgFilesKept = "These files of the download were kept in %1: %2";
+    QString msgNoFileKept = "No file of the download was kept.";
 };
 
 } // namespace vexo::front

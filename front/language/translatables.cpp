@@ -214,6 +214,8 @@ QList<Translatable> messagesOf(TErrorMessages& errMsg) {
         {"msgZReportsMissing", &errMsg.msgZReportsMissing},
         {"msgFolderNotWritten", &errMsg.msgFolderNotWritten},
         {"msgFileNotWritten", &errMsg.msgFileNotWritten},
+        {"msgFilesKept", &errMsg.msgFilesKept},
+        {"msgNoFileKept", &errMsg.msgNoFileKept},
     };
     QList<Translatable> messages;
     for (const Message& message : table)

@@ -82,7 +82,7 @@ TEST_F(Language, TheExportHasTheFilesFormat) {
     <mtUnitsID ID="10" vcl_class="mtUnitsID" ownerID="10" childCount="0" inEnglish="Unit" inRomanian="Unit"/>
     <mtUnitsText ID="11" vcl_class="mtUnitsText" ownerID="11" childCount="0" inEnglish="Text" inRomanian="Text"/>
   </DataModule>
-  <RESOURCE Name="Errors_And_Messages" childCount="57">
+  <RESOURCE Name="Errors_And_Messages" childCount="59">
     <msg_allOK ID="12" inEnglish="Operation successfull!" inRomanian="Operation successfull!"/>
 )");
 }

@@ -1,6 +1,8 @@
 #include "platform/code_page.h"
 #include "tests/support/testing.h"
 
+#include <QStringDecoder>
+
 namespace vexo {
 namespace {
 
@@ -36,6 +38,37 @@ TEST(CodePage, AFilesTextIsReadInTheEncodingThatItWasWrittenIn) {
     };
     for (const auto& [bytes, text] : cases)
         EXPECT_EQ(decodeFileText(bytes), text) << bytes.toHex().toStdString();
+}
+
+TEST(CodePage, AFileIsUtf8ExactlyWhenEveryByteIsAndTheFirstThatIsntIsFound) {
+    // With the offset of the first byte that isn't UTF-8, or -1 where they all are.
+    const std::pair<QByteArray, qsizetype> cases[] = {
+        {"a\xC3\xA2\xE2\x82\xAC\xF0\x9F\x98\x80z", -1},
+        {"\xC3\xA2 Caf\xE9", 6},
+        {"\xC3\xA2 \xC0\x80", 3},         // the long form of NUL
+        {"\xC3\xA2 \xED\xA0\x80", 3},     // a surrogate
+        {"\xC3\xA2 \xF4\x90\x80\x80", 3}, // beyond U+10FFFF
+        {"\xC3\xA2 \xE2\x82", 3},         // cut short
+        {"\xC3\xA2 \x80", 3},
+    };
+    for (const auto& [bytes, first] : cases) {
+        const FileText file = decodeFile(bytes);
+        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        const QString decoded = utf8.decode(bytes);
+        EXPECT_EQ(file.firstNonUtf8.value_or(-1), first) << bytes.toHex().toStdString();
+        EXPECT_EQ(file.unicode.has_value(), !utf8.hasError()) << bytes.toHex().toStdString();
+        EXPECT_EQ(file.text, file.unicode ? decoded : decodeText(bytes));
+    }
+    // Without any UTF-8 beside it, a byte above 7Fh is just a file of the code page.
+    EXPECT_FALSE(decodeFile(encodeText("Pâine albă")).firstNonUtf8);
+    EXPECT_TRUE(decodeFile("\xEF\xBB\xBFPlain").marked);
+}
+
+TEST(CodePage, CountsTheCharactersThatTheDeviceGets) {
+    EXPECT_EQ(encodedLength("Tea"), 3);
+    EXPECT_EQ(encodedLength(QString("s\u0326").repeated(40)), 40);
+    EXPECT_EQ(encodedLength("Brânză \u0301"), 7);
+    EXPECT_EQ(encodedLength("😀"), 1);
 }
 
 TEST(CodePage, EveryByteSurvivesARoundTrip) {

@@ -1,6 +1,7 @@
 #include "front/pages/articles/article.h"
 
 #include "front/core/errors.h"
+#include "platform/code_page.h"
 
 #include <climits>
 
@@ -54,11 +55,11 @@ Decimal checkedAmount(const FieldType& type, const QString& text) {
     return text.isEmpty() ? Decimal() : toDecimal(text, type.decimals);
 }
 
+/// Counted as the device gets them, so that a letter and its mark take up one place, as on the receipt.
 QString checkedText(const FieldType& type, const QString& text) {
-    if (text.size() > type.longest)
-        throw Error(QString("the text has %1 characters, and there is room for %2")
-                        .arg(text.size())
-                        .arg(type.longest));
+    if (const qsizetype length = encodedLength(text); length > type.longest)
+        throw Error(
+            QString("the text has %1 characters, and there is room for %2").arg(length).arg(type.longest));
     return text;
 }
 

@@ -152,14 +152,14 @@ bool ArticleTransfer::DeleteItem(const Article& article) {
 }
 
 bool ArticleTransfer::CreateCSV(const QString& fileName, const Rows& rows) {
-    QByteArray contents = encodeText(joinLines({csvHeader()}));
+    CsvFile file;
     const auto addLine = [&](int index) {
-        contents += encodeText(joinLines({csvLine(table_.at(rows[index]))}));
+        file.add(table_.at(rows[index]));
         return true;
     };
     if (!repeat(countOf(rows), addLine))
         return false;
-    if (const WriteResult written = replaceFile(fileName, contents); !written)
+    if (const WriteResult written = replaceFile(fileName, file.contents()); !written)
         throw Error(written.error);
     return true;
 }

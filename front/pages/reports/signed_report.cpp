@@ -5,6 +5,8 @@
 
 #include <QCryptographicHash>
 
+#include <algorithm>
+
 namespace vexo::front {
 namespace {
 
@@ -23,6 +25,17 @@ std::optional<qsizetype> startOfDigest(QByteArrayView text) {
         text.truncate(text.chopped(1).lastIndexOf('\n') + 1);
     }
     return text.size();
+}
+
+/// Bytes below 80h alone are as much the code page's as UTF-8's.
+QString formOf(QByteArrayView bytes, const FileText& file, bool crLf) {
+    const bool plain = std::all_of(bytes.begin(), bytes.end(), [](char byte) { return byte >= 0; });
+    QString encoding = QString("code page %1").arg(ansiCodePage);
+    if (file.unicode && (file.marked || !plain))
+        encoding = QStringConverter::nameForEncoding(*file.unicode);
+    if (file.marked)
+        encoding += " with a byte-order mark";
+    return encoding + (crLf ? ", CR LF line ends" : ", LF line ends");
 }
 
 } // namespace
@@ -45,6 +58,22 @@ bool SignedReport::isValid() const {
         carried += withoutBlanks(line);
     const QByteArray digest = QCryptographicHash::hash(text_.first(*signedSize_), QCryptographicHash::Sha256);
     return carried == QLatin1String(digest.toHex().toUpper());
+}
+
+FiledReport::FiledReport(const QByteArray& contents)
+    : report(contents),
+      form(QString("code page %1, LF line ends, as the device writes it").arg(ansiCodePage)) {
+    if (report.isValid())
+        return;
+    const FileText file = decodeFile(contents);
+    const bool crLf = file.text.contains(u"\r\n");
+    form = formOf(contents, file, crLf);
+    const QString text = QString(file.text)
+                             .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                             .normalized(QString::NormalizationForm_C);
+    // A character that the code page lacks, or has only as a twin (ș as ş), is none that the device wrote.
+    if (const QByteArray written = encodeText(text); decodeText(written) == text)
+        report = SignedReport(written);
 }
 
 } // namespace vexo::front

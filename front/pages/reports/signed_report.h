@@ -26,4 +26,15 @@ private:
     std::optional<qsizetype> signedSize_;
 };
 
+/// A report that a file holds, taken back to the form in which the device wrote it: an editor may have saved
+/// it again in UTF-8 or with CR LF line ends without changing a character of it.
+struct FiledReport {
+    /// A text with a character that the device's code page lacks is none that it wrote, and stays as it is.
+    explicit FiledReport(const QByteArray& contents);
+
+    SignedReport report;
+    /// The form in which the file holds it, such as "UTF-8 with a byte-order mark, CR LF line ends".
+    QString form;
+};
+
 } // namespace vexo::front

@@ -47,7 +47,8 @@ ValidationPage::ValidationPage(const PageContext& context)
           "bbtnSaveValidZ", "Save validated Z to file...", [this] { save(); }, OnFailure::Show)),
       lbValidRep_(makeVerdict("lbValidRep", "VALID REPORT", "good")),
       lbInvalidRep_(makeVerdict("lbInvalidRep", "INVALID REPORT", "bad")),
-      lbZnotFound_(makeVerdict("lbZnotFound", "REPORT NOT FOUND", "bad")) {
+      lbZnotFound_(makeVerdict("lbZnotFound", "REPORT NOT FOUND", "bad")),
+      lbFileForm_(makeLabel("lbFileForm")) {
     auto* inputs = add(new Group("grpbValidate"));
     inputs->add("Z report to validate:", ledZreport_);
     add(row({
@@ -58,6 +59,7 @@ ValidationPage::ValidationPage(const PageContext& context)
         lbInvalidRep_,
         lbZnotFound_,
     }));
+    add(lbFileForm_);
     addGrowing(shown_.memo());
     add(row({bbtnSaveValidZ_}));
     forgetVerdict();
@@ -68,7 +70,7 @@ void ValidationPage::connectionChanged(bool /*connected*/) {
 }
 
 void ValidationPage::forgetVerdict() {
-    for (QLabel* verdict : {lbValidRep_, lbInvalidRep_, lbZnotFound_})
+    for (QLabel* verdict : {lbValidRep_, lbInvalidRep_, lbZnotFound_, lbFileForm_})
         verdict->hide();
     validated_.reset();
     bbtnSaveValidZ_->setAvailable(false);
@@ -146,9 +148,13 @@ SignedReport ValidationPage::getKLENfromFile(const QString& path) {
         throw Error("Can't read the file " + path);
     // This page saves a report as the plain text that its digest covers, the journal page as RTF, and an
     // older version of this page saved plain text under ".rtf": what the file holds decides.
-    const QByteArray text = isRtf(*contents) ? textOfRtf(*contents) : *contents;
+    const bool rtf = isRtf(*contents);
+    const QByteArray text = rtf ? textOfRtf(*contents) : *contents;
     shown_.memo()->setPlainText(decodeFileText(text));
-    return SignedReport(text);
+    FiledReport filed(text);
+    lbFileForm_->setText(QString("Read from %1: %2").arg(rtf ? "an RTF file" : "the file", filed.form));
+    lbFileForm_->show();
+    return filed.report;
 }
 
 void ValidationPage::judge(const SignedReport& report, const QString& zNumber) {

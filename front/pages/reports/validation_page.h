@@ -38,6 +38,8 @@ private:
     QLabel* lbValidRep_;
     QLabel* lbInvalidRep_;
     QLabel* lbZnotFound_;
+    /// Of a report from a file: the form in which the file holds it.
+    QLabel* lbFileForm_;
     Transcript shown_{"memValidate"};
     std::optional<ValidReport> validated_;
 };

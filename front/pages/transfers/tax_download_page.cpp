@@ -24,10 +24,13 @@ FolderFiles filesIn(const QString& folder) {
     return files;
 }
 
-int writtenSince(const FolderFiles& before, const FolderFiles& after) {
-    int written = 0;
+/// In the order of their names.
+QStringList writtenSince(const FolderFiles& before, const FolderFiles& after) {
+    QStringList written;
     for (auto file = after.begin(); file != after.end(); ++file)
-        written += before.value(file.key()) != file.value() ? 1 : 0;
+        if (before.value(file.key()) != file.value())
+            written += file.key();
+    written.sort();
     return written;
 }
 
@@ -113,8 +116,12 @@ void TaxDownloadPage::download() {
     btn_AnafDownload_Stop_->setAvailable(true);
     const FolderFiles before = filesIn(folder);
     if (const Answer outcome = link.call([&] { return downloadInto(folder); }); !outcome) {
-        dataM.FDMisc1.show_MyAlert(outcome.code == err::deleteFileDenied ? whyNotWritten(folder)
-                                                                         : outcome.message);
+        const QString why = outcome.code == err::deleteFileDenied ? whyNotWritten(folder) : outcome.message;
+        // The files that came whole before the failure stay, and the user need not fetch them again.
+        const QStringList kept = writtenSince(before, filesIn(folder));
+        dataM.FDMisc1.show_MyAlert(
+            why + "\r\n" +
+            (kept.isEmpty() ? errMsg.msgNoFileKept : errMsg.msgFilesKept.arg(folder, kept.join(", "))));
         return;
     }
     showInfo(whatWasWritten(folder, before));
@@ -123,7 +130,8 @@ void TaxDownloadPage::download() {
 }
 
 QString TaxDownloadPage::whatWasWritten(const QString& folder, const FolderFiles& before) {
-    QStringList lines = {errMsg.msgDownloadDone.arg(writtenSince(before, filesIn(folder))).arg(folder)};
+    QStringList lines = {
+        errMsg.msgDownloadDone.arg(writtenSince(before, filesIn(folder)).size()).arg(folder)};
     if (!isByZReports())
         return lines.join("\r\n");
     const int last = toInteger(ed_EndZReport_->text());

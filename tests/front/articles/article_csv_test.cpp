@@ -36,10 +36,108 @@ TEST(ArticleCsv, WritesEveryValueInQuotesWithASemicolon) {
 
 TEST(ArticleCsv, ANameEitherComesBackAsItWasOrIsRefused) {
     for (const char* name : {"Tea", "", " two  blanks ", "Tea; green", ";", "12\"", "\"", "\"Best\" tea",
-                             ";\"", "1,5 l", "Brânză"})
+                             ";\"", "1,5 l", "Brânză", "two\nlines", "two\r\nlines", "\"two\nlines\""})
         EXPECT_EQ(parseLines({csvLine(named(name))}).articles, QList{named(name)}) << name;
-    for (const char* name : {"\"Best\"; tea", "\";", "two\nlines", "two\rlines"})
+    for (const char* name : {"\"Best\"; tea", "\";", "say \"\"hi\"\"", "\"\"", "a\"\nb", "a\"\r"})
         EXPECT_THROW(csvLine(named(name)), Error) << name;
+}
+
+TEST(ArticleCsv, ReadsQuotedValuesAsSpreadsheetsAndOlderVersionsWriteThem) {
+    const std::pair<const char*, QString> cases[] = {
+        {R"(1;"Tea; green";A)", "Tea; green"},
+        {"1;\"Box of\r\n12\";A", "Box of\r\n12"},
+        {R"(1;"12"" TV";A)", "12\" TV"},
+        {R"(1;"say ""hi""";A)", "say \"hi\""},
+        {R"(1;"""";A)", "\""},
+        // As older versions wrote a quotation mark: as it stands.
+        {R"(1;"12"";A)", "12\""},
+        {R"(1;"Brânză; "Dacia"";A)", "Brânză; \"Dacia\""},
+        {R"(1;12" TV;A)", "12\" TV"},
+    };
+    for (const auto& [line, name] : cases) {
+        const CsvImport file = parseLines({line});
+        ASSERT_EQ(file.articles.size(), 1) << line;
+        EXPECT_EQ(file.articles[0].Name, name) << line;
+        EXPECT_EQ(file.articles[0].VAT, "A") << line;
+    }
+}
+
+TEST(ArticleCsv, ALineBreakInQuotesStaysInItsValueAndIsNamed) {
+    const QString file = csvHeader() + "\r\n" + R"("1";"Box of)" + "\r\n" +
+                         R"(12";"A";"1";"1";"0";"3";"0";"0";"0";"0";"";"";"";"";)" + "\r\n" +
+                         R"("2";"Tea";"A";"1";"1";"0";"2";"0";"0";"0";"0";"";"";"";"";)" + "\r\n2;Tea\r\n";
+    const CsvImport read = parseArticlesCsv(encodeText(file));
+    ASSERT_EQ(read.articles.size(), 3);
+    EXPECT_EQ(read.articles[0].PLU, 1);
+    EXPECT_EQ(read.articles[0].Name, "Box of\r\n12");
+    EXPECT_EQ(fieldText(read.articles[0], ArticleField::Price), "3.00");
+    EXPECT_EQ(read.articles[1].PLU, 2);
+    EXPECT_EQ(read.changes,
+              (QStringList{"Line 2, Name: the text holds a line break, which the device can't print",
+                           "Line 5, PLU: 2 is also on line 4, and the device keeps only the last of them"}));
+}
+
+TEST(ArticleCsv, AQuotationMarkThatIsNeverClosedIsNamedAndNothingIsTaken) {
+    for (const char* last : {"2;\"Salt;A", "2;\"Salt;A\r\n3;Tea;A\r\n", "2;Salt;A;\""}) {
+        const CsvImport file = parseLines({"1;Tea;A", last});
+        EXPECT_EQ(file.error, "Line 3, a quotation mark opens a value that is never closed") << last;
+        EXPECT_TRUE(file.articles.isEmpty());
+    }
+}
+
+TEST(ArticleCsv, AFileWithoutArticlesSaysThatNothingWasRead) {
+    for (const QByteArray contents : {"", "\xEF\xBB\xBF", "header only", "header\r\n\r\n;;;\r\n  ;\r\n"}) {
+        const CsvImport file = parseArticlesCsv(contents);
+        EXPECT_EQ(file.error, "The file holds no article, so nothing was read") << contents.data();
+        EXPECT_FALSE(file.stopped);
+    }
+}
+
+TEST(ArticleCsv, ANameIsAsLongAsWhatTheDeviceGets) {
+    const QString commaBelow = "s\u0326";
+    // With the length that the error names, or 0 for a name that fits.
+    const std::pair<QString, int> cases[] = {
+        {commaBelow.repeated(72), 0},
+        {QString("a\u0301").repeated(72), 0},
+        {commaBelow.repeated(73), 73},
+        {QString("ș").repeated(73), 73},
+    };
+    for (const auto& [name, length] : cases) {
+        const CsvImport file = parseArticlesCsv(QString("header\r\n1;" + name + ";A").toUtf8());
+        if (length == 0)
+            EXPECT_EQ(file.articles.value(0).Name, name);
+        else
+            EXPECT_EQ(
+                file.error,
+                QString("Line 2, Name: the text has %1 characters, and there is room for 72").arg(length));
+    }
+}
+
+TEST(ArticleCsv, AnExportStaysInTheCodePageUnlessANameNeedsMore) {
+    CsvFile held;
+    held.add(named("Brânză şvaiţer"));
+    held.add(tea);
+    EXPECT_EQ(held.contents(),
+              encodeText(joinLines({csvHeader(), csvLine(named("Brânză şvaiţer")), csvLine(tea)})));
+    // The code page's bytes of "Ă˘" are those of "â" in UTF-8.
+    for (const char* name : {"Crème brûlée", "Brânză șvaițer", "Жук", "Ă˘"}) {
+        CsvFile file;
+        file.add(tea);
+        file.add(named(name));
+        const QString text = joinLines({csvHeader(), csvLine(tea), csvLine(named(name))});
+        EXPECT_EQ(file.contents(), "\xEF\xBB\xBF" + text.toUtf8()) << name;
+        EXPECT_EQ(parseArticlesCsv(file.contents()).articles, (QList{tea, named(name)})) << name;
+    }
+}
+
+TEST(ArticleCsv, SaysWhereAFileOfUtf8StopsBeingIt) {
+    const QByteArray contents = QString("header\r\n1;Pâine albă;A\r\n2;Caf").toUtf8() + "\xE9" + ";A\r\n";
+    const CsvImport file = parseArticlesCsv(contents);
+    EXPECT_EQ(file.changes.value(0), "Line 3: the byte E9h there is not UTF-8, so the whole file is read in "
+                                     "code page 1250, and what it holds in UTF-8 comes out as other letters");
+    EXPECT_EQ(file.articles.value(0).Name, decodeText(QString("Pâine albă").toUtf8()));
+    // A file of an older program has no UTF-8 in it to be read otherwise.
+    EXPECT_TRUE(parseArticlesCsv(encodeText("header\r\n1;Pâine albă;A\r\n2;Brânză;A")).changes.isEmpty());
 }
 
 TEST(ArticleCsv, ReadsWhatASpreadsheetMakesOfTheFile) {

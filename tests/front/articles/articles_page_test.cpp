@@ -1,4 +1,5 @@
 #include "common/error_codes.h"
+#include "front/pages/articles/article_csv.h"
 #include "platform/code_page.h"
 #include "platform/files.h"
 #include "tests/front/front_rig.h"
@@ -138,6 +139,61 @@ TEST_F(ArticlesPage, AFileThatATodaysToolWroteReachesTheDeviceAsWritten) {
     EXPECT_EQ(cell("dbgArticles", 0, nameColumn), "ăâîșț ĂÂÎȘȚ");
     operate("bbtnSendItems", "All1");
     EXPECT_EQ(device.texts(107).value(0).section('\t', 13, 13), "ăâîşţ ĂÂÎŞŢ");
+}
+
+TEST_F(ArticlesPage, ALineBreakThatASpreadsheetWroteInANameMakesNoOtherArticle) {
+    device.state()->articles[12] = {.name = "Box", .price = 450};
+    const QByteArray contents = encodeText(joinLines({
+        front::csvHeader(),
+        R"("1";"Box of)",
+        R"(12";"A";"1";"1";"0";"3";"0";"0";"0";"0";"";"";"";"";)",
+        R"("2";"Tea";"A";"1";"1";"0";"2";"0";"0";"0";"0";"";"";"";"";)",
+    }));
+    answers = {true};
+    paths = {putFile(homePath("in.csv"), contents)};
+    click("bbtnImport");
+    EXPECT_EQ(takeMessages(),
+              QStringList{"The device would not get these lines of the file as they are written:\r\n"
+                          "Line 2, Name: the text holds a line break, which the device can't print\r\n"
+                          "Import the file all the same?"});
+    EXPECT_EQ(shown(), (QList{1, 2}));
+    EXPECT_EQ(cell("dbgArticles", 0, nameColumn), "Box of\r\n12");
+
+    operate("bbtnSendItems", "All1");
+    EXPECT_EQ(addressed(), (QList{1, 2}));
+    EXPECT_EQ(device.state()->articles[12].price, 450);
+    EXPECT_EQ(takeMessages(), saved);
+}
+
+TEST_F(ArticlesPage, AnExportKeepsEveryLetterOfTheNames) {
+    answers = {true};
+    paths = {putFile(homePath("in.csv"), QString("header\n1;Crème brûlée;A\n").toUtf8()), file};
+    click("bbtnImport");
+    EXPECT_TRUE(takeMessages().value(0).contains("Line 2, Name: the device's code page has no èû"));
+    operate("bbtnExport", "All1");
+    EXPECT_EQ(contentsOf(file),
+              "\xEF\xBB\xBF" + joinLines({front::csvHeader(), R"("1";"Crème brûlée";"A";"1";"0";"0";"0.00";)"
+                                                              R"("0.00";"0.000";"0.000";"";"";"";"";"";)"})
+                                   .toUtf8());
+    EXPECT_EQ(takeMessages(), QStringList{"Successfull export to file: \r\n" + file});
+
+    answers = {true, true};
+    paths = {file};
+    click("bbtnImport");
+    EXPECT_EQ(cell("dbgArticles", 0, nameColumn), "Crème brûlée");
+}
+
+TEST_F(ArticlesPage, AFileOfUtf8WithAByteOfAnotherCodePageIsReadOnlyWhenTheUserAgrees) {
+    provide({1});
+    const QByteArray contents = QString("header\n5;Pâine albă;A\n6;Caf").toUtf8() + "\xE9;A\n";
+    for (const bool goOn : {false, true}) {
+        answers = {true, goOn};
+        paths = {putFile(homePath("in.csv"), contents)};
+        click("bbtnImport");
+        EXPECT_TRUE(boxes.last().text.contains(
+            "Line 3: the byte E9h there is not UTF-8, so the whole file is read in code page 1250"));
+        EXPECT_EQ(shown(), (goOn ? QList{5, 6} : QList{1}));
+    }
 }
 
 TEST_F(ArticlesPage, AnImportSaysWhatTheDeviceWouldGetOtherwiseAndTheUserDecides) {
@@ -415,7 +471,8 @@ TEST_F(ArticlesPage, OnlyASoundFileThatTheUserAgreedToReplacesTheTable) {
     EXPECT_EQ(shown(), (QList{1, 2}));
 
     import("header\n");
-    EXPECT_TRUE(shown().isEmpty());
+    EXPECT_EQ(boxes.last().text, "Import FAILED:\r\nThe file holds no article, so nothing was read");
+    EXPECT_EQ(shown(), (QList{1, 2}));
 }
 
 } // namespace

@@ -2,6 +2,9 @@
 #include "platform/code_page.h"
 #include "platform/folders.h"
 #include "tests/front/reports/reports_rig.h"
+#include "tests/simulator/state/journal.h"
+
+#include <QStringEncoder>
 
 namespace vexo::test {
 namespace {
@@ -78,6 +81,41 @@ TEST_P(ValidationPage, AChangedJournalEndsTheConnection) {
     EXPECT_EQ(&form(), fmMain.get());
     logIn();
     EXPECT_EQ(text("memValidate"), "");
+}
+
+TEST(ValidationFromFile, AReportSavedAgainInAnotherFormStaysValidButNotOneWithAChangedLetter) {
+    ValidationRig front;
+    QStringList& lines = front.device.state()->journal.zReport(1)->lines;
+    lines = sim::withSignature(lines.mid(0, lines.size() - 2) << "Pâine albă şi unt");
+    const QString text = lines.join('\n') + '\n';
+    const QString crLf = QString(text).replace("\n", "\r\n");
+    const QString file = homePath("saved.txt");
+    const auto withMark = [](QStringConverter::Encoding encoding, const QString& contents) -> QByteArray {
+        return QStringEncoder(encoding, QStringConverter::Flag::WriteBom).encode(contents);
+    };
+    const std::tuple<QByteArray, QString, QString> cases[] = {
+        {encodeText(text), "VALID REPORT", "code page 1250, LF line ends, as the device writes it"},
+        {encodeText(crLf), "VALID REPORT", "code page 1250, CR LF line ends"},
+        {text.toUtf8(), "VALID REPORT", "UTF-8, LF line ends"},
+        {withMark(QStringConverter::Utf8, crLf), "VALID REPORT",
+         "UTF-8 with a byte-order mark, CR LF line ends"},
+        {withMark(QStringConverter::Utf16LE, text), "VALID REPORT",
+         "UTF-16LE with a byte-order mark, LF line ends"},
+        {QString(text).replace("albă", "alba").toUtf8(), "INVALID REPORT", "UTF-8, LF line ends"},
+        // The device's code page has ş alone, and it wrote that.
+        {QString(text).replace("şi", "și").toUtf8(), "INVALID REPORT", "UTF-8, LF line ends"},
+        {encodeText(QString(crLf).replace("unt", "un")), "INVALID REPORT", "code page 1250, CR LF line ends"},
+    };
+    for (const auto& [contents, verdict, form] : cases) {
+        EXPECT_EQ(front.validateFile(putFile(file, contents)), verdict) << form.toStdString();
+        EXPECT_EQ(front.text("lbFileForm"), "Read from the file: " + form);
+        EXPECT_TRUE(front.text("memValidate").contains("Pâine alb")) << form.toStdString();
+    }
+    EXPECT_EQ(front.validateFile(putFile(file, text.toUtf8())), "VALID REPORT");
+    front.saveWith("bbtnSaveValidZ");
+    EXPECT_EQ(contentsOf(front.folder + "/" + front.savedFiles().value(0)), encodeText(text));
+    EXPECT_EQ(front.validate("1"), "VALID REPORT");
+    EXPECT_FALSE(front.isVisible("lbFileForm"));
 }
 
 TEST(ValidationFailures, AMissingReportIsToldApartFromAnInvalidOne) {

@@ -57,7 +57,8 @@ TEST_F(TaxDownloadPage, FetchesAPeriod) {
 TEST_F(TaxDownloadPage, EachAttemptReportsOnlyItsOwnFailure) {
     paths = {putFile(homePath("file"), "") + "/below"};
     click("btn_Download");
-    EXPECT_EQ(takeMessages(), QStringList{messageOf(err::folderAccessDenied)});
+    EXPECT_EQ(takeMessages(),
+              QStringList{messageOf(err::folderAccessDenied) + "\r\n" + dataM.errMsg.msgNoFileKept});
     type("ed_EndZReport", "");
     saveWith("btn_Download");
     EXPECT_EQ(takeMessages().size(), 1);
@@ -89,12 +90,28 @@ TEST_F(TaxDownloadPage, AFileThatCantBeWrittenIsNotCalledADeletion) {
     // The system's own folder of processes takes no file, whoever asks.
     paths = {"/proc"};
     click("btn_Download");
-    EXPECT_EQ(takeMessages(), QStringList{"Can't write in the folder /proc/: " + whyNoFileIn("/proc/")});
+    EXPECT_EQ(takeMessages(), QStringList{"Can't write in the folder /proc/: " + whyNoFileIn("/proc/") +
+                                          "\r\n" + dataM.errMsg.msgNoFileKept});
 
     device.state()->taxArchive.files[1].saveAs = QString(300, 'z');
     saveWith("btn_Download");
+    EXPECT_EQ(takeMessages(), QStringList{"A file of the download could not be written in the folder " +
+                                          folder + "/\r\nThese files of the download were kept in " + folder +
+                                          "/: 4000000001_Z0001.p7b"});
+}
+
+TEST_F(TaxDownloadPage, ADownloadCutShortSaysWhichFilesItKept) {
+    type("ed_EndZReport", "5");
+    device.next(128).containing(device.state()->taxArchive.files[1].name).refuse(-111005);
+    saveWith("btn_Download");
+    EXPECT_EQ(savedFiles(), QStringList{"4000000001_Z0001.p7b"});
     EXPECT_EQ(takeMessages(),
-              QStringList{"A file of the download could not be written in the folder " + folder + '/'});
+              QStringList{messageOf(-111005) + "\r\nThese files of the download were kept in " + folder +
+                          "/: 4000000001_Z0001.p7b"});
+
+    device.next(128).containing(device.state()->taxArchive.files[0].name).refuse(-111005);
+    saveWith("btn_Download");
+    EXPECT_EQ(takeMessages(), QStringList{messageOf(-111005) + "\r\nNo file of the download was kept."});
 }
 
 TEST_F(TaxDownloadPage, MovesItsGaugesAndEndsOnCancel) {
@@ -110,7 +127,9 @@ TEST_F(TaxDownloadPage, MovesItsGaugesAndEndsOnCancel) {
              part.release();
          });
     saveWith("btn_Download");
-    EXPECT_EQ(takeMessages(), QStringList{messageOf(err::cancelledByUser)});
+    EXPECT_EQ(takeMessages(),
+              QStringList{messageOf(err::cancelledByUser) + "\r\nThese files of the download were kept in " +
+                          folder + "/: 4000000001_Z0001.p7b"});
     EXPECT_EQ(savedFiles(), QStringList{"4000000001_Z0001.p7b"});
     EXPECT_FALSE(isVisible("gau_Tmp") || isVisible("gau_All"));
     EXPECT_TRUE(frontsEngine.active_OnWait());

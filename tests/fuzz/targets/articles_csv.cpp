@@ -15,13 +15,13 @@ Article withoutBarcodes(Article article) {
 }
 
 void exportAndImport(const Article& article) {
-    QString line;
+    CsvFile file;
     try {
-        line = csvLine(article);
+        file.add(article);
     } catch (const Error&) {
         return;
     }
-    const CsvImport again = parseArticlesCsv((u'\uFEFF' + csvHeader() + "\r\n" + line).toUtf8());
+    const CsvImport again = parseArticlesCsv(file.contents());
     require(again.articles.size() == 1 && withoutBarcodes(again.articles[0]) == withoutBarcodes(article),
             "an exported article comes back unchanged");
 }
