@@ -7,6 +7,9 @@
 #include <QCoreApplication>
 #include <QDBusObjectPath>
 
+#include <dbus/dbus.h>
+#include <limits>
+
 using namespace std::chrono_literals;
 
 namespace vexo {
@@ -20,6 +23,18 @@ constexpr auto waitForFirstObject = 10s;
 /// object and at once asks for another would race with the engine's end.
 constexpr auto waitForNextObject = 300ms;
 
+/// libdbus stops reading a connection while the messages that it has read and that are still alive pass a
+/// limit, 63 MB by default, and reads on once enough of them are freed. But it is the thread that frees the
+/// message that switches the socket's notifier back on, and Qt refuses that on any thread but the bus's own.
+/// The objects' threads and the main thread free the calls, so after a call larger than the limit the engine
+/// would never read the bus again. Without the limit what waits is bounded by time instead: a call that has
+/// not started within the patience of the call queue is refused.
+void readWithoutLimit(const QDBusConnection& bus) {
+    auto* const connection = static_cast<DBusConnection*>(bus.internalPointer());
+    dbus_connection_set_max_received_size(connection, std::numeric_limits<long>::max());
+    dbus_connection_set_max_received_unix_fds(connection, std::numeric_limits<long>::max());
+}
+
 QDBusMessage endingReply(const QDBusMessage& call) {
     return call.createErrorReply(endingError, "The engine is ending, so the call was not run.");
 }
@@ -32,6 +47,7 @@ QDBusMessage abandonedReply(const QDBusMessage& call) {
 } // namespace
 
 EngineService::EngineService(const QDBusConnection& bus, Lifetime lifetime) : bus_(bus), lifetime_(lifetime) {
+    readWithoutLimit(bus_);
     // Qt remembers the program's path at its first use, without a lock, and every object's thread reads it.
     QCoreApplication::applicationFilePath();
     tooLate_.setSingleShot(true);

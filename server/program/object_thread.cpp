@@ -58,7 +58,14 @@ bool ObjectThread::post(std::function<void(ObjectServer&)> task) {
         return false;
     ObjectServer* server = server_;
     QMetaObject::invokeMethod(
-        server, [server, task = std::move(task)] { task(*server); }, Qt::QueuedConnection);
+        server,
+        [this, server, task = std::move(task)] {
+            // Qt's queue already runs the task after all that was done before it was posted, but under a
+            // lock that a thread sanitizer can't see; going through ours shows it that order too.
+            { const std::scoped_lock handedOver(mutex_); }
+            task(*server);
+        },
+        Qt::QueuedConnection);
     return true;
 }
 

@@ -67,6 +67,17 @@ TEST_F(BusCalls, TheReplyIsTheResultAndThenTheInOutValues) {
     EXPECT_EQ(client.call("close_Connection", {}, "").signature(), "i") << "naming the interface is optional";
 }
 
+// The bus stops reading a connection while what it has read and not yet freed passes 63 MB, and goes on as
+// that is freed, by whichever thread frees it.
+TEST_F(BusCalls, ACallLargerThanTheBusReadsAheadLeavesTheEngineListeningToEveryone) {
+    const QString text(36 * 1024 * 1024, 'x');
+    EXPECT_EQ(client.call("execute_Command", {0, text, text}).signature(), "is");
+
+    RawClient other;
+    EXPECT_EQ(other.obtain().errorName(), "");
+    EXPECT_EQ(client.call("execute_Command", {0, text, text}).signature(), "is");
+}
+
 TEST_F(BusCalls, AStrangerCanIntrospectEveryMemberWithItsDispId) {
     client.obtain();
     RawClient stranger;

@@ -26,8 +26,10 @@ Outcome run(const QStringList& arguments, const QString& program = enginePath())
         process.kill();
         process.waitForFinished();
     }
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardError(), process.readAllStandardOutput()};
+    const QByteArray errors = process.readAllStandardError();
+    expectNoThreadMistakes(QString::fromUtf8(errors), "vexo " + arguments.join(' '));
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, errors,
+            process.readAllStandardOutput()};
 }
 
 Outcome run(const QString& argument, const QString& program = enginePath()) {

@@ -17,6 +17,8 @@ namespace {
 constexpr int patienceMs = 60'000;
 constexpr auto addressVariable = "DBUS_SESSION_BUS_ADDRESS";
 
+// With the limits of the session bus's own configuration, under which a message may be as large as D-Bus
+// allows.
 constexpr auto configuration = R"(<busconfig>
   <type>session</type>
   <listen>unix:path=%1/socket</listen>
@@ -25,6 +27,9 @@ constexpr auto configuration = R"(<busconfig>
   <limit name="service_start_timeout">120000</limit>
   <limit name="auth_timeout">120000</limit>
   <limit name="max_replies_per_connection">50000</limit>
+  <limit name="max_incoming_bytes">1000000000</limit>
+  <limit name="max_outgoing_bytes">1000000000</limit>
+  <limit name="max_message_size">1000000000</limit>
   <policy context="default">
     <allow own="*"/>
     <allow send_destination="*" eavesdrop="true"/>
@@ -76,6 +81,7 @@ PrivateBus::~PrivateBus() {
         killEngine();
     }
     checkEngineExits();
+    expectNoThreadMistakes(engineOutput(), "The engine");
     if (testing::Test::HasFailure() && !engineOutput().isEmpty())
         std::cerr << "The engine wrote:\n" << engineOutput();
 }

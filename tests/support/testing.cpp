@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <array>
 #include <optional>
 
 void PrintTo(const QString& text, std::ostream* out) {
@@ -42,15 +43,38 @@ private:
     std::optional<QTemporaryDir> home_;
 };
 
+/// Qt refuses such a call and goes on, so the mistake would show only as a notifier or timer that stays as
+/// it was: a socket that is never read again, say. The first covers timers that can't be started or stopped
+/// and notifiers that can't be switched, the second parents and children on two threads.
+bool tellsOfThreadMistake(QStringView text) {
+    constexpr std::array signs = {u"from another thread", u"in a different thread"};
+    return std::ranges::any_of(signs, [&](const char16_t* sign) { return text.contains(QStringView(sign)); });
+}
+
+QtMessageHandler qtHandler = nullptr;
+
+void failOnThreadMistakes(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (tellsOfThreadMistake(text))
+        ADD_FAILURE() << "Qt warned of a thread mistake: " << text;
+    qtHandler(type, context, text);
+}
+
 } // namespace
 
 void initialise(int& argc, char** argv) {
+    qtHandler = qInstallMessageHandler(failOnThreadMistakes);
     qunsetenv("DISPLAY");
     qunsetenv("WAYLAND_DISPLAY");
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     qputenv("LC_ALL", "C.UTF-8");
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new FreshHome);
+}
+
+void expectNoThreadMistakes(const QString& output, const QString& program) {
+    for (const QStringView line : QStringView(output).split(u'\n'))
+        if (tellsOfThreadMistake(line))
+            ADD_FAILURE() << program << " warned of a thread mistake: " << line.toString();
 }
 
 QString homePath(const QString& relative) {

@@ -14,9 +14,13 @@ std::ostream& operator<<(std::ostream& out, const QString& text);
 
 namespace vexo::test {
 
-/// Cuts the process off from the user's display and bus, and gives each test an empty home folder of its
-/// own (HOME and the XDG variables). Call it first in main().
+/// Cuts the process off from the user's display and bus, gives each test an empty home folder of its own
+/// (HOME and the XDG variables), and fails the running test where Qt warns of a thread mistake. Call it
+/// first in main().
 void initialise(int& argc, char** argv);
+
+/// Fails the running test for each line in which a program that it started warned of a thread mistake.
+void expectNoThreadMistakes(const QString& output, const QString& program);
 
 /// A path below the running test's home folder.
 QString homePath(const QString& relative = {});
