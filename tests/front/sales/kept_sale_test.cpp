@@ -107,6 +107,24 @@ TEST_F(KeptSale, AFrontKilledAtAnyMomentOfASaleSellsItOnceWhenStartedAgain) {
         }
 }
 
+TEST_F(KeptSale, AFrontKilledBetweenTwoPressesWhileItsReceiptIsOpenFinishesItOnce) {
+    ringUpTheSale();
+    pay("Cash", "5.00");
+    ASSERT_TRUE(deviceHasReceiptOpen());
+    const int before = receipts();
+
+    // Nothing was on its way: the file stands as the press left it.
+    restart();
+    openScreen();
+    EXPECT_EQ(rows(), 2);
+    EXPECT_EQ(followTheScreen(), 1);
+    EXPECT_EQ(receipts(), before + 1);
+    expectEachReceiptOnThePaperOnce();
+    EXPECT_EQ(takings(), 1250);
+    EXPECT_FALSE(QFile::exists(kept));
+    takeMessages();
+}
+
 TEST_F(KeptSale, TellsOfAReceiptThatTheDeviceHasOpenAndTheScreenDoesNotAndEndsItOnce) {
     struct Case {
         const char* receipt;
